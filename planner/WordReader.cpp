@@ -1,0 +1,86 @@
+#include "WordReader.h"
+
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+std::optional<std::string_view> WordReader::NextWord() {
+    if (m_failed) {
+        return std::nullopt;
+    }
+    while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) {
+        ++m_pos;
+    }
+    if (m_pos == m_text.size()) {
+        m_failed = true;
+        return std::nullopt;
+    }
+    const std::size_t begin = m_pos;
+    while (m_pos < m_text.size() && !IsSpace(m_text[m_pos])) {
+        ++m_pos;
+    }
+    return m_text.substr(begin, m_pos - begin);
+}
+
+bool WordReader::ReadWord(char* out, std::size_t capacity) {
+    if (capacity == 0) {
+        return false;
+    }
+    const auto word = NextWord();
+    if (!word) {
+        return false;
+    }
+    const std::size_t length = word->size() < capacity - 1 ? word->size() : capacity - 1;
+    std::memcpy(out, word->data(), length);
+    out[length] = '\0';
+    return true;
+}
+
+bool WordReader::ReadWord(std::string& out) {
+    const auto word = NextWord();
+    if (!word) {
+        return false;
+    }
+    out.assign(*word);
+    return true;
+}
+
+bool WordReader::ReadInt(int32_t& out) {
+    const auto word = NextWord();
+    if (!word) {
+        return false;
+    }
+    std::string_view digits = *word;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-') {
+            m_failed = true;
+            return false;
+        }
+    }
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        m_failed = true;
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+std::optional<std::string> ReadTextFile(const char* name) {
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}

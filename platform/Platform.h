@@ -1,0 +1,383 @@
+#pragma once
+
+// Our dialog framework: the names the dialog classes are written against, given their
+// meaning on Qt 6 Widgets by platform/*.cpp. No Qt type appears in this header.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// ---------------------------------------------------------------------------------------------
+// Basic types and constants
+using BOOL = int;
+using UINT = unsigned int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using COLORREF = std::uint32_t;
+using LPCTSTR = const char*;
+using HDC = void*;
+struct IconHandle;  // an icon loaded from the program's resources
+using HICON = IconHandle*;
+using HCURSOR = HICON;
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
+constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
+constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_SEPARATOR = 0x0800;
+
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_ICONERASEBKGND = 0x0027;
+constexpr UINT WM_QUERYDRAGICON = 0x0037;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT BN_CLICKED = 0;
+
+constexpr UINT SC_MOVE = 0xF010;
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_RESTORE = 0xF120;
+
+constexpr UINT ID_HELP = 0xE146;
+
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+int GetSystemMetrics(int index);
+
+// ---------------------------------------------------------------------------------------------
+// CString: text as UTF-8 bytes; == compares case-sensitively.
+class CString {
+public:
+    CString() = default;
+    CString(const char* text) : m_text(text ? text : "") {}  // NOLINT: implicit like the design
+    CString(const std::string& text) : m_text(text) {}       // NOLINT
+
+    CString& operator=(const char* text);
+    CString& operator+=(const CString& other);
+    CString& operator+=(const char* text);
+    friend CString operator+(const CString& a, const CString& b);
+
+    bool operator==(const CString& other) const { return m_text == other.m_text; }
+    bool operator==(const char* text) const { return m_text == (text ? text : ""); }
+
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    BOOL IsEmpty() const { return m_text.empty(); }
+    void Empty() { m_text.clear(); }
+    int Insert(int index, const char* text);  // returns the new length
+    BOOL LoadString(UINT id);                  // from the string table of the resource script
+
+    const char* GetString() const { return m_text.c_str(); }
+    operator LPCTSTR() const { return m_text.c_str(); }  // NOLINT: read access like the design
+    const std::string& Str() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Windows and controls
+class CMenu;
+class CDataExchange;
+
+struct CRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+class CWnd {
+public:
+    CWnd() = default;
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // A modal box with the text, the program's name as caption (when none is given) and one
+    // OK button. Returns IDOK.
+    int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
+
+    CWnd* GetDlgItem(int id) const;
+    void SetWindowText(LPCTSTR text);
+    void GetWindowText(CString& text) const;
+    int GetDlgCtrlID() const;
+    void GetClientRect(CRect* rect) const;
+    BOOL IsIconic() const;
+    BOOL IsWindowVisible() const;
+    void ShowWindow(int show);
+    void EnableWindow(BOOL enable = TRUE);
+    void SetFocus();
+    void Invalidate(BOOL erase = TRUE);
+    void UpdateWindow();
+    HICON SetIcon(HICON icon, BOOL big);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The window's system menu (Alt+Space, or a right click on the dialog's free area).
+    // With revert TRUE the menu goes back to its default items.
+    CMenu* GetSystemMenu(BOOL revert);
+
+    QWidget* Widget() const { return m_pWidget; }
+    void Attach(QWidget* widget, int id);  // binds this object to a live widget
+    void Detach();
+
+protected:
+    QWidget* m_pWidget = nullptr;
+    int m_nID = 0;
+    std::unique_ptr<CMenu> m_pSysMenu;
+};
+
+class CStatic : public CWnd {};
+
+class CButton : public CWnd {
+public:
+    int GetCheck() const;
+    void SetCheck(int check);
+};
+
+class CEdit : public CWnd {
+public:
+    void SetSel(int start, int end);
+    void ReplaceSel(LPCTSTR text);
+};
+
+class CComboBox : public CWnd {
+public:
+    // Adds an item, at its sorted place when the box has the sort style. Returns its index.
+    int AddString(LPCTSTR text);
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    void GetLBText(int index, CString& text) const;
+    void ResetContent();
+    // Selects the first item, from the one after startAfter round to startAfter itself, whose
+    // text begins with text (case-insensitive), and puts the item's whole text in the edit
+    // field. Returns its index, or -1 (CB_ERR) with nothing changed.
+    int SelectString(int startAfter, LPCTSTR text);
+    int FindString(int startAfter, LPCTSTR text) const;
+};
+constexpr int CB_ERR = -1;
+
+class CMenu {
+public:
+    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
+    struct Item {
+        UINT flags;
+        UINT_PTR id;
+        CString text;
+    };
+    const std::vector<Item>& Items() const { return m_items; }
+    void Reset(std::vector<Item> items) { m_items = std::move(items); }
+
+private:
+    std::vector<Item> m_items;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+class CPen {
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    BOOL CreatePen(int style, int width, COLORREF color);
+    int Style() const { return m_style; }
+    int Width() const { return m_width; }
+    COLORREF Color() const { return m_color; }
+
+private:
+    int m_style = PS_SOLID;
+    int m_width = 1;
+    COLORREF m_color = RGB(0, 0, 0);
+};
+
+class CDC {
+public:
+    virtual ~CDC();
+    CPen* SelectObject(CPen* pen);  // returns the pen it replaces
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    BOOL DrawIcon(int x, int y, HICON icon);
+    HDC GetSafeHdc() const { return const_cast<CDC*>(this); }
+
+protected:
+    explicit CDC(CWnd* window) : m_pWnd(window) {}
+    CWnd* m_pWnd;
+    CPen m_defaultPen;
+    CPen* m_pPen = &m_defaultPen;
+    int m_x = 0;
+    int m_y = 0;
+};
+
+// Paint context of the window being repainted.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* window);
+    ~CPaintDC() override;
+};
+
+// Draws on top of the window's client area, child windows included; what is drawn stays
+// until the window is replaced.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* window);
+    ~CClientDC() override;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Message maps: a per-class table of (message, notification, control id, handler), searched
+// from the most derived class to the base.
+class CCmdTarget;
+struct MessageMapEntry {
+    UINT message;  // WM_COMMAND, WM_SYSCOMMAND, WM_PAINT, WM_QUERYDRAGICON
+    UINT code;     // notification code for WM_COMMAND (BN_CLICKED)
+    UINT id;       // control or command id for WM_COMMAND
+    LRESULT (*handler)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
+};
+struct MessageMap {
+    const MessageMap* (*base)();
+    const MessageMapEntry* entries;  // ends with an entry whose handler is null
+};
+
+class CCmdTarget {
+public:
+    virtual ~CCmdTarget() = default;
+    // Finds the handler for a message in this class's map or its bases'; TRUE when handled.
+    BOOL Dispatch(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
+                  LRESULT* result = nullptr);
+
+protected:
+    static const MessageMap* GetThisMessageMap();
+    virtual const MessageMap* GetMessageMap() const;
+};
+
+#define DECLARE_MESSAGE_MAP()                          \
+protected:                                             \
+    static const MessageMap* GetThisMessageMap();      \
+    const MessageMap* GetMessageMap() const override;  \
+                                                       \
+private:
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                              \
+    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }       \
+    const MessageMap* theClass::GetThisMessageMap() {                                       \
+        using ThisClass = theClass;                                                         \
+        using TheBaseClass = baseClass;                                                     \
+        static const MessageMapEntry entries[] = {
+#define END_MESSAGE_MAP()                                                  \
+    {0, 0, 0, nullptr}                                                     \
+    }                                                                      \
+    ;                                                                      \
+    static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                           \
+    }
+
+#define ON_COMMAND(id, memberFxn)                                    \
+    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id),                  \
+     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {                  \
+         static_cast<ThisClass*>(t)->memberFxn();                    \
+         return 0;                                                   \
+     }},
+#define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
+#define ON_WM_PAINT()                                                \
+    {WM_PAINT, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {  \
+         static_cast<ThisClass*>(t)->OnPaint();                      \
+         return 0;                                                   \
+     }},
+#define ON_WM_SYSCOMMAND()                                                       \
+    {WM_SYSCOMMAND, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {     \
+         static_cast<ThisClass*>(t)->OnSysCommand(static_cast<UINT>(w), l);      \
+         return 0;                                                               \
+     }},
+#define ON_WM_QUERYDRAGICON()                                                      \
+    {WM_QUERYDRAGICON, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {        \
+         return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(t)->OnQueryDragIcon()); \
+     }},
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+class CDataExchange {
+public:
+    CDataExchange(class CDialog* dialog, BOOL saveAndValidate)
+        : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    BOOL m_bSaveAndValidate;
+};
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+void DDX_CBString(CDataExchange* pDX, int id, CString& value);
+
+class CDialog : public CWnd, public CCmdTarget {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the dialog from its template, shows it and runs its modal loop until the dialog
+    // is ended. Returns the value given to EndDialog.
+    virtual int DoModal();
+    // Hides the dialog; its loop ends once the running handler returns.
+    void EndDialog(int result);
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    void OnSysCommand(UINT id, LPARAM lParam);
+    void OnPaint();
+
+    UINT TemplateId() const { return m_nIDTemplate; }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    friend struct DialogAccess;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The application
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(LPCTSTR appName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    HICON LoadIcon(UINT id) const;
+    void OnHelp();
+    void Enable3dControls() {}
+
+    CWnd* m_pMainWnd = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+CWinApp* AfxGetApp();
+inline void AfxEnableControlContainer() {}
+
+// The program's entry: creates the Qt application, loads the resources and runs the
+// application object's InitInstance. Returns the process exit status.
+int AfxWinMain(int argc, char** argv);
