@@ -35,9 +35,15 @@ using HCURSOR = HICON;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(COLORREF c) {
+    return c & 0xFF;
+}
+constexpr int GetGValue(COLORREF c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(COLORREF c) {
+    return (c >> 16) & 0xFF;
+}
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -86,7 +92,7 @@ public:
     BOOL IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
     int Insert(int index, const char* text);  // returns the new length
-    BOOL LoadString(UINT id);                  // from the string table of the resource script
+    BOOL LoadString(UINT id);                 // from the string table of the resource script
 
     const char* GetString() const { return m_text.c_str(); }
     operator LPCTSTR() const { return m_text.c_str(); }  // NOLINT: read access like the design
@@ -270,46 +276,47 @@ protected:
     virtual const MessageMap* GetMessageMap() const;
 };
 
-#define DECLARE_MESSAGE_MAP()                          \
-protected:                                             \
-    static const MessageMap* GetThisMessageMap();      \
-    const MessageMap* GetMessageMap() const override;  \
-                                                       \
+#define DECLARE_MESSAGE_MAP()                         \
+protected:                                            \
+    static const MessageMap* GetThisMessageMap();     \
+    const MessageMap* GetMessageMap() const override; \
+                                                      \
 private:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                              \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }       \
-    const MessageMap* theClass::GetThisMessageMap() {                                       \
-        using ThisClass = theClass;                                                         \
-        using TheBaseClass = baseClass;                                                     \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)          \
+    const MessageMap* theClass::GetMessageMap() const { \
+        return GetThisMessageMap();                     \
+    }                                                   \
+    const MessageMap* theClass::GetThisMessageMap() {   \
+        using ThisClass = theClass;                     \
+        using TheBaseClass = baseClass;                 \
         static const MessageMapEntry entries[] = {
-#define END_MESSAGE_MAP()                                                  \
-    {0, 0, 0, nullptr}                                                     \
-    }                                                                      \
-    ;                                                                      \
+#define END_MESSAGE_MAP()                                                      \
+    { 0, 0, 0, nullptr }                                                       \
+    }                                                                          \
+    ;                                                                          \
     static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-    return &map;                                                           \
+    return &map;                                                               \
     }
 
-#define ON_COMMAND(id, memberFxn)                                    \
-    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id),                  \
-     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {                  \
-         static_cast<ThisClass*>(t)->memberFxn();                    \
-         return 0;                                                   \
+#define ON_COMMAND(id, memberFxn)                                                                  \
+    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
+         static_cast<ThisClass*>(t)->memberFxn();                                                  \
+         return 0;                                                                                 \
      }},
 #define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
-#define ON_WM_PAINT()                                                \
-    {WM_PAINT, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {  \
-         static_cast<ThisClass*>(t)->OnPaint();                      \
-         return 0;                                                   \
+#define ON_WM_PAINT()                                               \
+    {WM_PAINT, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
+         static_cast<ThisClass*>(t)->OnPaint();                     \
+         return 0;                                                  \
      }},
-#define ON_WM_SYSCOMMAND()                                                       \
-    {WM_SYSCOMMAND, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {     \
-         static_cast<ThisClass*>(t)->OnSysCommand(static_cast<UINT>(w), l);      \
-         return 0;                                                               \
+#define ON_WM_SYSCOMMAND()                                                   \
+    {WM_SYSCOMMAND, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT { \
+         static_cast<ThisClass*>(t)->OnSysCommand(static_cast<UINT>(w), l);  \
+         return 0;                                                           \
      }},
-#define ON_WM_QUERYDRAGICON()                                                      \
-    {WM_QUERYDRAGICON, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {        \
+#define ON_WM_QUERYDRAGICON()                                                             \
+    {WM_QUERYDRAGICON, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {               \
          return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(t)->OnQueryDragIcon()); \
      }},
 
