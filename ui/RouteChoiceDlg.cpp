@@ -1,0 +1,56 @@
+#include "RouteChoiceDlg.h"
+
+#include <cstdio>
+
+#include "resource.h"
+
+int32_t g_nChosenRoute = -1;
+
+CRouteChoiceDlg::CRouteChoiceDlg(CWnd* pParent) : CDialog(IDD_ROUTE_CHOICE, pParent) {}
+
+CRouteChoiceDlg::~CRouteChoiceDlg() = default;
+
+void CRouteChoiceDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}
+
+BEGIN_MESSAGE_MAP(CRouteChoiceDlg, CDialog)
+ON_BN_CLICKED(IDC_ROUTE1, OnRoute1)
+ON_BN_CLICKED(IDC_ROUTE_SEARCH, OnSearch)
+ON_BN_CLICKED(IDC_ROUTE3, OnRoute3)
+ON_BN_CLICKED(IDC_ROUTE2, OnRoute2)
+ON_BN_CLICKED(IDC_ROUTE0, OnRoute0)
+END_MESSAGE_MAP()
+
+void CRouteChoiceDlg::OnRoute0() {
+    g_nChosenRoute = 0;
+}
+
+void CRouteChoiceDlg::OnRoute1() {
+    g_nChosenRoute = 1;
+}
+
+void CRouteChoiceDlg::OnRoute2() {
+    g_nChosenRoute = 2;
+}
+
+void CRouteChoiceDlg::OnRoute3() {
+    g_nChosenRoute = 3;
+}
+
+void CRouteChoiceDlg::OnSearch() {
+    // A failed write is not reported: the route sheet writer then finds no route index.
+    if (std::FILE* file = std::fopen("PINPUT.txt", "w")) {
+        std::fprintf(file, "%d\n", static_cast<int>(g_nChosenRoute));
+        std::fclose(file);
+    }
+    EndDialog(0);
+}
+
+void CRouteChoiceDlg::OnCancel() {
+    g_nChosenRoute = -1;
+    CDialog::OnCancel();
+    if (std::FILE* file = std::fopen("XY.txt", "w")) {
+        std::fclose(file);
+    }
+}
