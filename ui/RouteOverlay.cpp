@@ -1,0 +1,43 @@
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AnswerText.h"
+#include "TrovikDlg.h"
+#include "WordReader.h"
+
+namespace {
+
+// Map pixel (0, 0) sits on this client point of the main dialog: the top-left corner of the
+// map picture as the dialog's template lays it out.
+constexpr int kMapLeft = 55;
+constexpr int kMapTop = 155;
+
+COLORREF LegColour(int routeIndex) {
+    const unsigned rgb = RouteColour(routeIndex);
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+}  // namespace
+
+void CTrovikDlg::DrawRouteOverlay() {
+    const std::optional<std::string> path = ReadTextFile("XY.txt");
+    if (!path) {
+        MessageBox("File cannot open", nullptr, 0);
+        std::exit(1);
+    }
+
+    // Each leg starts with a move, so no line joins the first leg's end to the second's start.
+    for (const PathLeg& leg : ReadPathLegs(*path)) {
+        CClientDC dc(this);
+        CPen pen;
+        pen.CreatePen(PS_DASH, 3, LegColour(leg.routeIndex));
+        CPen* oldPen = dc.SelectObject(&pen);
+        dc.MoveTo(leg.points.front().first + kMapLeft, leg.points.front().second + kMapTop);
+        for (std::size_t i = 1; i < leg.points.size(); ++i) {
+            dc.LineTo(leg.points[i].first + kMapLeft, leg.points[i].second + kMapTop);
+        }
+        dc.SelectObject(oldPen);
+    }
+}
