@@ -1,0 +1,58 @@
+#include "DirectResultDlg.h"
+
+#include "AnswerText.h"
+#include "WordReader.h"
+#include "resource.h"
+
+namespace {
+
+CString BoxText(const CEdit& box) {
+    CString text;
+    box.GetWindowText(text);
+    return text;
+}
+
+}  // namespace
+
+CDirectResultDlg::CDirectResultDlg(CWnd* pParent) : CDialog(IDD_DIRECT_RESULT, pParent) {
+    const TripAnswer answer = ReadDirectAnswer(ReadTextFile("RESULT.txt").value_or(""));
+    m_strCompany = answer.company1;
+    m_strFare = answer.fare1;
+    m_strBusCode = answer.busCode1;
+    m_strRoute = answer.route;
+}
+
+CDirectResultDlg::~CDirectResultDlg() = default;
+
+void CDirectResultDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EDIT_BUSCODE, m_editBusCode);
+    DDX_Control(pDX, IDC_EDIT_ROUTE, m_editRoute);
+    DDX_Control(pDX, IDC_EDIT_FARE, m_editFare);
+    DDX_Control(pDX, IDC_EDIT_COMPANY, m_editCompany);
+    DDX_Text(pDX, IDC_EDIT_COMPANY, m_strCompany);
+    DDX_Text(pDX, IDC_EDIT_FARE, m_strFare);
+    DDX_Text(pDX, IDC_EDIT_ROUTE, m_strRoute);
+    DDX_Text(pDX, IDC_EDIT_BUSCODE, m_strBusCode);
+}
+
+BEGIN_MESSAGE_MAP(CDirectResultDlg, CDialog)
+ON_BN_CLICKED(IDC_PRINT, OnPrint)
+END_MESSAGE_MAP()
+
+void CDirectResultDlg::OnOK() {
+    CDialog::OnOK();
+}
+
+CString CDirectResultDlg::PrintText() const {
+    CString text = "Result\n\n";
+    text += "Bus Company: " + BoxText(m_editCompany) + "\n";
+    text += "Bus Code: " + BoxText(m_editBusCode) + "\n";
+    text += "Free: " + BoxText(m_editFare) + "\n";
+    text += "Bus Route: " + BoxText(m_editRoute) + "\n";
+    return text;
+}
+
+void CDirectResultDlg::OnPrint() {
+    // Printing comes with the platform's print dialog; until then Print does nothing.
+}

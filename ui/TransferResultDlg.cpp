@@ -1,0 +1,84 @@
+#include "TransferResultDlg.h"
+
+#include <fstream>
+
+#include "AnswerText.h"
+#include "WordReader.h"
+#include "resource.h"
+
+namespace {
+
+CString BoxText(const CEdit& box) {
+    CString text;
+    box.GetWindowText(text);
+    return text;
+}
+
+}  // namespace
+
+CTransferResultDlg::CTransferResultDlg(CWnd* pParent) : CDialog(IDD_TRANSFER_RESULT, pParent) {
+    const TripAnswer answer = ReadTransferAnswer(ReadTextFile("RESULT.txt").value_or(""));
+    m_strCompany1 = answer.company1;
+    m_strCompany2 = answer.company2;
+    m_strFare1 = answer.fare1;
+    m_strFare2 = answer.fare2;
+    m_strTotal = answer.total;
+    m_strBusCode1 = answer.busCode1;
+    m_strBusCode2 = answer.busCode2;
+    m_strTransfer = answer.transfer;
+    m_strRoute = answer.route;
+}
+
+CTransferResultDlg::~CTransferResultDlg() = default;
+
+void CTransferResultDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EDIT_TRANSFER, m_editTransfer);
+    DDX_Control(pDX, IDC_EDIT_ROUTE, m_editRoute);
+    DDX_Control(pDX, IDC_EDIT_TOTAL, m_editTotal);
+    DDX_Control(pDX, IDC_EDIT_FARE2, m_editFare2);
+    DDX_Control(pDX, IDC_EDIT_FARE, m_editFare1);
+    DDX_Control(pDX, IDC_EDIT_COMPANY2, m_editCompany2);
+    DDX_Control(pDX, IDC_EDIT_COMPANY, m_editCompany1);
+    DDX_Control(pDX, IDC_EDIT_BUSCODE2, m_editBusCode2);
+    DDX_Control(pDX, IDC_EDIT_BUSCODE, m_editBusCode1);
+    DDX_Text(pDX, IDC_EDIT_BUSCODE, m_strBusCode1);
+    DDX_Text(pDX, IDC_EDIT_BUSCODE2, m_strBusCode2);
+    DDX_Text(pDX, IDC_EDIT_COMPANY, m_strCompany1);
+    DDX_Text(pDX, IDC_EDIT_COMPANY2, m_strCompany2);
+    DDX_Text(pDX, IDC_EDIT_FARE, m_strFare1);
+    DDX_Text(pDX, IDC_EDIT_FARE2, m_strFare2);
+    DDX_Text(pDX, IDC_EDIT_TOTAL, m_strTotal);
+    DDX_Text(pDX, IDC_EDIT_ROUTE, m_strRoute);
+    DDX_Text(pDX, IDC_EDIT_TRANSFER, m_strTransfer);
+}
+
+BEGIN_MESSAGE_MAP(CTransferResultDlg, CDialog)
+ON_BN_CLICKED(IDC_PRINT, OnPrint)
+ON_BN_CLICKED(IDOK, OnOK)
+END_MESSAGE_MAP()
+
+void CTransferResultDlg::OnOK() {
+    CDialog::OnOK();
+    std::ofstream path("XY.txt", std::ios::out | std::ios::trunc);
+}
+
+CString CTransferResultDlg::PrintText() const {
+    CString text = "Result\n\n";
+    text += "First Bus\n";
+    text += "Bus Company: " + BoxText(m_editCompany1) + "\n";
+    text += "Bus Code: " + BoxText(m_editBusCode1) + "\n";
+    text += "Free: " + BoxText(m_editFare1) + "\n\n";
+    text += "Second Bus\n";
+    text += "Bus Company: " + BoxText(m_editCompany2) + "\n";
+    text += "Bus Code: " + BoxText(m_editBusCode2) + "\n";
+    text += "Free: " + BoxText(m_editFare2) + "\n\n";
+    text += "Transfer Station: " + BoxText(m_editTransfer) + "\n";
+    text += "Total Cost: " + BoxText(m_editTotal) + "\n";
+    text += "Bus Route: " + BoxText(m_editRoute) + "\n";
+    return text;
+}
+
+void CTransferResultDlg::OnPrint() {
+    // Printing comes with the platform's print dialog; until then Print does nothing.
+}
