@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build ccache clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool imagemagick x11-utils poppler-utils
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils
 )
 
 missing=()
