@@ -1,0 +1,625 @@
+#include "NetworkCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "WordReader.h"
+
+namespace {
+
+constexpr int kRoutes = 4;
+constexpr std::size_t kSlots = 13;
+constexpr std::size_t kNameLimit = 19;
+// Company names are shown in dialog fields of 11 characters.
+constexpr std::size_t kCompanyLimit = 11;
+constexpr int32_t kMapWidth = 656;
+constexpr int32_t kMapHeight = 503;
+// The result dialog shows the total of two fares in 7 characters.
+constexpr int64_t kLargestTotal = 9999999;
+constexpr std::array<const char*, kRoutes> kRouteNames = {"PURPLE", "GREEN", "RED", "BROWN"};
+const char* const kStopList = "BusStop.txt";
+const char* const kCompanyList = "BusCompany.txt";
+
+std::string RouteFile(int r) {
+    return std::string(kRouteNames[r]) + ".txt";
+}
+std::string NameFile(int r) {
+    return std::string(kRouteNames[r]) + "name.txt";
+}
+std::string SheetFile(int r) {
+    return std::string(kRouteNames[r]) + "name2.txt";
+}
+std::string TransferFile(int from, int to) {
+    return std::to_string(from) + std::to_string(to);
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    WordReader reader(text);
+    std::vector<std::string> words;
+    std::string word;
+    while (reader.ReadWord(word)) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::optional<int32_t> ToInt(const std::string& word) {
+    WordReader reader(word);
+    int32_t value = 0;
+    if (reader.ReadInt(value)) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+int TokenAt(std::size_t wordIndex) {
+    return static_cast<int>(wordIndex) + 1;
+}
+
+// Two spellings of one name: equal once case and underscores are ignored.
+std::string Fold(const std::string& word) {
+    std::string folded;
+    for (const char c : word) {
+        if (c != '_') {
+            folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        }
+    }
+    return folded;
+}
+
+struct Entry {
+    std::string name;
+    int32_t x = 0;
+    int32_t y = 0;
+    int nameToken = 0;
+};
+
+struct Route {
+    bool hasRouteFile = false;
+    bool hasNameFile = false;
+    std::optional<int32_t> fare;
+    std::vector<int32_t> ids;
+    std::vector<Entry> entries;
+    std::size_t usedSlots = 0;  // slots 0 .. usedSlots-1 hold the route's stops
+    bool hasSheet = false;
+    std::vector<std::pair<std::string, int>> sheetNames;  // name and its token
+};
+
+struct Transfer {
+    int from = 0;
+    int to = 0;
+    int32_t firstId = 0;
+    int32_t secondId = 0;
+    std::string station;
+};
+
+struct NameUse {
+    std::string file;
+    int token = 0;
+    std::string word;
+};
+
+// Names of one kind (stops or companies) as they occur across the files; the reference
+// file's spelling wins, otherwise the first one met.
+class Spellings {
+public:
+    explicit Spellings(std::string referenceFile) : m_referenceFile(std::move(referenceFile)) {}
+
+    void Add(const std::string& file, int token, const std::string& word) {
+        m_uses.push_back({file, token, word});
+        const std::string key = Fold(word);
+        const auto known = m_canonical.find(key);
+        if (known == m_canonical.end() ||
+            (file == m_referenceFile && known->second.file != m_referenceFile)) {
+            m_canonical[key] = {file, token, word};
+        }
+    }
+
+    const std::string& Canonical(const std::string& word) const {
+        const auto known = m_canonical.find(Fold(word));
+        return known == m_canonical.end() ? word : known->second.word;
+    }
+
+    template <typename ReportFn>
+    void ReportVariants(ReportFn report) const {
+        for (const NameUse& use : m_uses) {
+            const NameUse& canonical = m_canonical.at(Fold(use.word));
+            if (use.word != canonical.word) {
+                report(use.file, use.token,
+                       use.word + " is spelled " + canonical.word + " in " + canonical.file);
+            }
+        }
+    }
+
+private:
+    std::string m_referenceFile;
+    std::vector<NameUse> m_uses;
+    std::map<std::string, NameUse> m_canonical;
+};
+
+class Checker {
+public:
+    explicit Checker(const NetworkFiles& files) : m_files(files) {}
+
+    std::vector<Finding> Run() {
+        ReadStopList();
+        ReadCompanyList();
+        for (int r = 0; r < kRoutes; ++r) {
+            ReadRouteFile(r);
+            ReadNameFile(r);
+            ReadSheet(r);
+        }
+        for (int from = 0; from < kRoutes; ++from) {
+            for (int to = 0; to < kRoutes; ++to) {
+                if (from != to && m_routes[from].usedSlots > 0 && m_routes[to].usedSlots > 0) {
+                    ReadTransfer(from, to);
+                }
+            }
+        }
+        const auto reportError = [this](const std::string& file, int token,
+                                        const std::string& message) {
+            Error(file, token, message);
+        };
+        m_stops.ReportVariants(reportError);
+        m_companies.ReportVariants(reportError);
+        CheckFares();
+        CheckStopLists();
+        for (int r = 0; r < kRoutes; ++r) {
+            CheckRouteNames(r);
+            CheckSheetOrder(r);
+        }
+        for (const Transfer& transfer : m_transfers) {
+            CheckTransfer(transfer);
+        }
+        Sort();
+        return m_findings;
+    }
+
+private:
+    void Error(const std::string& file, int token, std::string message) {
+        m_findings.push_back({file, token, Severity::Error, std::move(message)});
+    }
+
+    void Warning(const std::string& file, int token, std::string message) {
+        m_findings.push_back({file, token, Severity::Warning, std::move(message)});
+    }
+
+    const std::string* File(const std::string& name) {
+        const auto found = m_files.find(name);
+        if (found == m_files.end()) {
+            Error(name, 0, "file is missing");
+            return nullptr;
+        }
+        return &found->second;
+    }
+
+    void CheckLength(const std::string& file, int token, const std::string& word,
+                     std::size_t limit) {
+        if (word.size() > limit) {
+            Error(file, token, "word longer than " + std::to_string(limit) + " characters");
+        }
+    }
+
+    void ReadStopList() {
+        const std::string* text = File(kStopList);
+        if (!text) {
+            return;
+        }
+        m_hasStopList = true;
+        const auto words = Words(*text);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            CheckLength(kStopList, TokenAt(i), words[i], kNameLimit);
+            m_stops.Add(kStopList, TokenAt(i), words[i]);
+            m_stopList.emplace_back(words[i], TokenAt(i));
+        }
+    }
+
+    void ReadCompanyList() {
+        const std::string* text = File(kCompanyList);
+        if (!text) {
+            return;
+        }
+        const auto words = Words(*text);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            CheckLength(kCompanyList, TokenAt(i), words[i], kCompanyLimit);
+            m_companies.Add(kCompanyList, TokenAt(i), words[i]);
+        }
+    }
+
+    // Reads as the program does: the first token that is not an integer ends the file.
+    void ReadRouteFile(int r) {
+        const std::string file = RouteFile(r);
+        const std::string* text = File(file);
+        if (!text) {
+            return;
+        }
+        Route& route = m_routes[r];
+        route.hasRouteFile = true;
+        ReadRouteWords(r, Words(*text));
+        route.usedSlots = route.ids.size();
+    }
+
+    void ReadRouteWords(int r, const std::vector<std::string>& words) {
+        const std::string file = RouteFile(r);
+        Route& route = m_routes[r];
+        if (words.empty()) {
+            Error(file, 1, "file ends before the company code");
+            return;
+        }
+        const auto code = ToInt(words[0]);
+        if (!code || (*code != 1 && *code != 2)) {
+            Error(file, 1, "company code must be 1 (Y7) or 2 (TOV), not " + words[0]);
+            if (!code) {
+                return;
+            }
+        }
+        if (words.size() < 2) {
+            Error(file, 2, "file ends before the fare");
+            return;
+        }
+        const auto fare = ToInt(words[1]);
+        if (!fare || *fare < 0) {
+            Error(file, 2, "fare must be a whole number, not " + words[1]);
+            if (!fare) {
+                return;
+            }
+        } else {
+            route.fare = *fare;
+        }
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const auto id = ToInt(words[i]);
+            if (!id) {
+                Error(file, TokenAt(i), "stop id must be an integer, not " + words[i]);
+                return;
+            }
+            if (route.ids.size() == kSlots) {
+                Error(file, TokenAt(i), "more than 13 stop ids");
+                return;
+            }
+            if (*id == -1) {
+                Error(file, TokenAt(i), "-1 is not a stop id: it marks an empty slot");
+            } else if (!route.ids.empty() && *id <= route.ids.back()) {
+                Error(file, TokenAt(i),
+                      "stop id " + words[i] + " does not rise after " +
+                          std::to_string(route.ids.back()));
+            }
+            route.ids.push_back(*id);
+        }
+    }
+
+    void ReadNameFile(int r) {
+        const std::string file = NameFile(r);
+        const std::string* text = File(file);
+        Route& route = m_routes[r];
+        if (!text) {
+            return;
+        }
+        route.hasNameFile = true;
+        const auto words = Words(*text);
+        if (words.empty()) {
+            Error(file, 1, "file ends before the company name");
+            return;
+        }
+        CheckLength(file, 1, words[0], kCompanyLimit);
+        m_companies.Add(file, 1, words[0]);
+        std::size_t i = 1;
+        while (route.entries.size() < kSlots) {
+            if (i + 3 > words.size()) {
+                Error(file, TokenAt(words.size()), "file ends before its 13 entries");
+                break;
+            }
+            Entry entry{words[i], 0, 0, TokenAt(i)};
+            CheckLength(file, entry.nameToken, entry.name, kNameLimit);
+            const auto x = ToInt(words[i + 1]);
+            if (!x) {
+                Error(file, TokenAt(i + 1), "stop x must be an integer, not " + words[i + 1]);
+                break;
+            }
+            const auto y = ToInt(words[i + 2]);
+            if (!y) {
+                Error(file, TokenAt(i + 2), "stop y must be an integer, not " + words[i + 2]);
+                break;
+            }
+            entry.x = *x;
+            entry.y = *y;
+            route.entries.push_back(entry);
+            i += 3;
+        }
+        CheckSlots(r);
+    }
+
+    void CheckSlots(int r) {
+        const std::string file = NameFile(r);
+        Route& route = m_routes[r];
+        if (!route.hasRouteFile) {
+            // Without its route file, a route's stops are the entries up to the first -1.
+            while (route.usedSlots < route.entries.size() &&
+                   route.entries[route.usedSlots].x != -1 &&
+                   route.entries[route.usedSlots].y != -1) {
+                ++route.usedSlots;
+            }
+        }
+        bool ended = false;
+        for (std::size_t k = 0; k < route.entries.size(); ++k) {
+            const Entry& entry = route.entries[k];
+            const bool used = k < route.usedSlots;
+            const bool endMark = entry.x == -1 || entry.y == -1;
+            if (used) {
+                m_stops.Add(file, entry.nameToken, entry.name);
+            }
+            if (ended && (used || !endMark)) {
+                Error(file, entry.nameToken, "used slot after a -1 -1 entry");
+                continue;
+            }
+            if (used) {
+                if (entry.x <= 3) {
+                    Error(file, entry.nameToken + 1,
+                          "stop x must be greater than 3, not " + std::to_string(entry.x));
+                } else if (entry.x >= kMapWidth) {
+                    Error(file, entry.nameToken + 1,
+                          "x " + std::to_string(entry.x) + " is off the 656 x 503 map");
+                }
+                if (entry.y < 0 || entry.y >= kMapHeight) {
+                    Error(file, entry.nameToken + 2,
+                          "y " + std::to_string(entry.y) + " is off the 656 x 503 map");
+                }
+            } else if (!endMark) {
+                Error(file, entry.nameToken,
+                      "entry " + std::to_string(k + 1) + " has a position but " + RouteFile(r) +
+                          " has no stop for it; an empty slot takes -1 -1");
+            }
+            ended = ended || endMark;
+        }
+    }
+
+    void ReadSheet(int r) {
+        const std::string file = SheetFile(r);
+        const std::string* text = File(file);
+        if (!text) {
+            return;
+        }
+        Route& route = m_routes[r];
+        route.hasSheet = true;
+        const auto words = Words(*text);
+        if (words.empty()) {
+            Error(file, 1, "file ends before the company name");
+            return;
+        }
+        CheckLength(file, 1, words[0], kCompanyLimit);
+        m_companies.Add(file, 1, words[0]);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            CheckLength(file, TokenAt(i), words[i], kNameLimit);
+            m_stops.Add(file, TokenAt(i), words[i]);
+            route.sheetNames.emplace_back(words[i], TokenAt(i));
+        }
+    }
+
+    void ReadTransfer(int from, int to) {
+        const std::string file = TransferFile(from, to);
+        const std::string* text = File(file);
+        if (!text) {
+            return;
+        }
+        const auto words = Words(*text);
+        if (words.size() < 3) {
+            Error(file, TokenAt(words.size()),
+                  "file ends early: two stop ids and a station name expected");
+            return;
+        }
+        Transfer transfer{from, to, 0, 0, words[2]};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto id = ToInt(words[i]);
+            if (!id) {
+                Error(file, TokenAt(i), "stop id must be an integer, not " + words[i]);
+                return;
+            }
+            (i == 0 ? transfer.firstId : transfer.secondId) = *id;
+        }
+        CheckLength(file, 3, transfer.station, kNameLimit);
+        m_stops.Add(file, 3, transfer.station);
+        m_transfers.push_back(transfer);
+    }
+
+    void CheckFares() {
+        for (int r = 0; r < kRoutes; ++r) {
+            if (!m_routes[r].fare) {
+                continue;
+            }
+            for (int other = 0; other < kRoutes; ++other) {
+                if (other != r && m_routes[other].fare &&
+                    int64_t{*m_routes[r].fare} + *m_routes[other].fare > kLargestTotal) {
+                    Error(RouteFile(r), 2,
+                          "fare " + std::to_string(*m_routes[r].fare) +
+                              " is too large: a two-bus total must fit in 7 characters");
+                    break;
+                }
+            }
+        }
+    }
+
+    std::set<std::string> RouteStops() const {
+        std::set<std::string> names;
+        for (const Route& route : m_routes) {
+            for (std::size_t k = 0; k < route.usedSlots && k < route.entries.size(); ++k) {
+                names.insert(m_stops.Canonical(route.entries[k].name));
+            }
+        }
+        return names;
+    }
+
+    void CheckStopLists() {
+        const std::set<std::string> onRoutes = RouteStops();
+        std::set<std::string> listed;
+        for (const auto& [name, token] : m_stopList) {
+            listed.insert(m_stops.Canonical(name));
+            if (!onRoutes.contains(m_stops.Canonical(name))) {
+                Error(kStopList, token, name + " is on no route");
+            }
+        }
+        if (!m_hasStopList) {
+            return;
+        }
+        for (int r = 0; r < kRoutes; ++r) {
+            const Route& route = m_routes[r];
+            for (std::size_t k = 0; k < route.usedSlots && k < route.entries.size(); ++k) {
+                const Entry& entry = route.entries[k];
+                if (!listed.contains(m_stops.Canonical(entry.name))) {
+                    Error(NameFile(r), entry.nameToken,
+                          entry.name + " is missing from BusStop.txt");
+                }
+            }
+        }
+    }
+
+    void CheckRouteNames(int r) {
+        const Route& route = m_routes[r];
+        std::set<std::string> seen;
+        for (std::size_t k = 0; k < route.usedSlots && k < route.entries.size(); ++k) {
+            const Entry& entry = route.entries[k];
+            const std::string& name = m_stops.Canonical(entry.name);
+            if (!seen.insert(name).second) {
+                Warning(NameFile(r), entry.nameToken,
+                        entry.name + " is listed twice on " + kRouteNames[r]);
+            }
+            const auto [placed, isNew] = m_positions.try_emplace(name, r, entry.x, entry.y);
+            const auto& [firstRoute, x, y] = placed->second;
+            if (!isNew && firstRoute != r && (x != entry.x || y != entry.y)) {
+                Warning(NameFile(r), entry.nameToken + 1,
+                        entry.name + " is at " + std::to_string(x) + " " + std::to_string(y) +
+                            " on " + kRouteNames[firstRoute] + " but at " +
+                            std::to_string(entry.x) + " " + std::to_string(entry.y) + " here");
+            }
+        }
+    }
+
+    void CheckSheetOrder(int r) {
+        const Route& route = m_routes[r];
+        if (!route.hasSheet || !route.hasNameFile) {
+            return;
+        }
+        std::vector<std::string> stops;
+        for (std::size_t k = 0; k < route.usedSlots && k < route.entries.size(); ++k) {
+            stops.push_back(m_stops.Canonical(route.entries[k].name));
+        }
+        std::vector<std::string> listed;
+        for (const auto& [name, token] : route.sheetNames) {
+            listed.push_back(m_stops.Canonical(name));
+        }
+        if (listed == stops) {
+            return;
+        }
+        const auto differ = std::mismatch(listed.begin(), listed.end(), stops.begin(), stops.end());
+        const std::size_t at = static_cast<std::size_t>(differ.first - listed.begin());
+        // Token 1 is the company; a list that stops short is marked just past its end.
+        const int token = static_cast<int>(at) + 2;
+        std::sort(listed.begin(), listed.end());
+        std::sort(stops.begin(), stops.end());
+        if (listed == stops) {
+            Warning(SheetFile(r), token,
+                    std::string("route sheet lists the stops of ") + kRouteNames[r] +
+                        " in another order");
+        } else {
+            Warning(SheetFile(r), token,
+                    std::string("route sheet lists other stops than ") + kRouteNames[r]);
+        }
+    }
+
+    // The slot of a stop on a route, by name.
+    std::optional<std::size_t> SlotOf(int r, const std::string& station) const {
+        const Route& route = m_routes[r];
+        for (std::size_t k = 0; k < route.usedSlots && k < route.entries.size(); ++k) {
+            if (m_stops.Canonical(route.entries[k].name) == station) {
+                return k;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void CheckTransfer(const Transfer& transfer) {
+        const std::string file = TransferFile(transfer.from, transfer.to);
+        const std::string& station = m_stops.Canonical(transfer.station);
+        const std::array<std::pair<int, int32_t>, 2> ends = {
+            std::pair{transfer.from, transfer.firstId}, std::pair{transfer.to, transfer.secondId}};
+        for (int token = 1; const auto& [r, id] : ends) {
+            const auto slot = SlotOf(r, station);
+            if (!slot) {
+                Error(file, 3, transfer.station + " is not on " + kRouteNames[r]);
+            } else if (*slot < m_routes[r].ids.size() && m_routes[r].ids[*slot] != id) {
+                Error(file, token,
+                      transfer.station + " has id " + std::to_string(m_routes[r].ids[*slot]) +
+                          " on " + kRouteNames[r] + ", not " + std::to_string(id));
+            }
+            ++token;
+        }
+    }
+
+    void Sort() {
+        const std::vector<std::string> order = NetworkFileNames();
+        const auto rank = [&order](const std::string& file) {
+            return std::find(order.begin(), order.end(), file) - order.begin();
+        };
+        std::stable_sort(m_findings.begin(), m_findings.end(),
+                         [&rank](const Finding& a, const Finding& b) {
+                             const auto rankA = rank(a.file);
+                             const auto rankB = rank(b.file);
+                             return rankA != rankB ? rankA < rankB : a.token < b.token;
+                         });
+    }
+
+    const NetworkFiles& m_files;
+    std::vector<Finding> m_findings;
+    std::array<Route, kRoutes> m_routes;
+    std::vector<Transfer> m_transfers;
+    bool m_hasStopList = false;
+    std::vector<std::pair<std::string, int>> m_stopList;
+    Spellings m_stops{kStopList};
+    Spellings m_companies{kCompanyList};
+    std::map<std::string, std::tuple<int, int32_t, int32_t>> m_positions;
+};
+
+}  // namespace
+
+std::string Finding::Line() const {
+    return file + ":" + std::to_string(token) +
+           (severity == Severity::Error ? ": error: " : ": warning: ") + message;
+}
+
+std::vector<std::string> NetworkFileNames() {
+    std::vector<std::string> names = {kStopList, kCompanyList};
+    for (int r = 0; r < kRoutes; ++r) {
+        names.push_back(RouteFile(r));
+        names.push_back(NameFile(r));
+        names.push_back(SheetFile(r));
+    }
+    for (int from = 0; from < kRoutes; ++from) {
+        for (int to = 0; to < kRoutes; ++to) {
+            if (from != to) {
+                names.push_back(TransferFile(from, to));
+            }
+        }
+    }
+    return names;
+}
+
+NetworkFiles ReadNetworkFiles(const std::filesystem::path& dir) {
+    NetworkFiles files;
+    for (const std::string& name : NetworkFileNames()) {
+        if (auto text = ReadTextFile((dir / name).string().c_str())) {
+            files.emplace(name, std::move(*text));
+        }
+    }
+    return files;
+}
+
+std::vector<Finding> CheckNetwork(const NetworkFiles& files) {
+    return Checker(files).Run();
+}
+
+bool HasError(const std::vector<Finding>& findings) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const Finding& finding) { return finding.severity == Severity::Error; });
+}
