@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A file a test case puts into its working directory; no content removes it.
+using FileSpec = std::pair<std::string, std::optional<std::string>>;
+using FileList = std::vector<FileSpec>;
+
+// Runs each test in a fresh, empty temporary working directory, removed afterwards.
+class WorkDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = std::filesystem::current_path();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "trovik-planner-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        std::filesystem::current_path(m_dir);
+    }
+
+    void TearDown() override {
+        std::filesystem::current_path(m_previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    static void WriteFile(const std::string& name, const std::string& content) {
+        std::ofstream file(name, std::ios::binary);
+        file << content;
+        ASSERT_TRUE(file.good()) << name;
+    }
+
+    static void WriteFiles(const FileList& files) {
+        for (const auto& [name, content] : files) {
+            if (content) {
+                WriteFile(name, *content);
+            } else {
+                std::filesystem::remove(name);
+            }
+        }
+    }
+
+    // The bytes of a file, or nothing when it does not exist.
+    static std::optional<std::string> ReadFile(const std::string& name) {
+        std::ifstream file(name, std::ios::binary);
+        if (!file) {
+            return std::nullopt;
+        }
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_dir;
+};
+
+// Collects what is written to std::cout while it lives.
+class CoutCapture {
+public:
+    CoutCapture() : m_saved(std::cout.rdbuf(m_text.rdbuf())) {}
+    ~CoutCapture() { std::cout.rdbuf(m_saved); }
+    CoutCapture(const CoutCapture&) = delete;
+    CoutCapture& operator=(const CoutCapture&) = delete;
+
+    std::string Text() const { return m_text.str(); }
+
+private:
+    std::ostringstream m_text;
+    std::streambuf* m_saved;
+};
+
+// Row names for value-parameterised tests: every table row carries a `name`.
+struct RowName {
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
