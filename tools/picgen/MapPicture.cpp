@@ -1,0 +1,632 @@
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QRegularExpression>
+#include <QTransform>
+#include <array>
+#include <vector>
+
+#include "Pictures.h"
+
+namespace {
+
+struct Stop {
+    const char* name;
+    int x;
+    int y;
+};
+
+// Stop n (1 to 36) is kStops[n - 1]; the positions are where the program puts its buttons.
+const std::array<Stop, 36> kStops = {{
+    {"Playground", 23, 45},
+    {"Dog_Race", 91, 27},
+    {"Hospital", 174, 47},
+    {"Living_Area_3", 156, 127},
+    {"Swimming_Pool", 152, 179},
+    {"High_School_2", 219, 156},
+    {"Stadium", 253, 173},
+    {"High_School_1", 203, 189},
+    {"City_Hall", 224, 223},
+    {"Night_Club", 266, 244},
+    {"University", 336, 234},
+    {"Library", 372, 190},
+    {"City_Water_Company", 455, 59},
+    {"Powerhouse", 278, 51},
+    {"Bank_2", 235, 31},
+    {"Living_Area_2", 185, 109},
+    {"Horse_Race", 255, 79},
+    {"Hotel_2", 336, 174},
+    {"Bank_1", 354, 266},
+    {"Board_Of_Health", 408, 329},
+    {"Primary_School", 345, 352},
+    {"Living_Area_4", 235, 359},
+    {"Culture_Center", 208, 392},
+    {"Golf_Club", 118, 457},
+    {"Beach", 156, 455},
+    {"High_Living_Area", 242, 422},
+    {"Game_Arcade", 307, 433},
+    {"Hotel_1", 212, 317},
+    {"Casino", 165, 339},
+    {"Bazaar", 136, 301},
+    {"Living_Area_1", 111, 261},
+    {"Museum", 127, 325},
+    {"Y7_Tower", 125, 363},
+    {"Police_Station", 147, 397},
+    {"Airport", 138, 435},
+    {"Bunder", 188, 454},
+}};
+
+const QColor kBlocks(226, 219, 206);
+const QColor kWater(164, 206, 228);
+const QColor kWaterEdge(120, 170, 200);
+const QColor kPark(196, 226, 176);
+const QColor kParkEdge(150, 196, 130);
+const QColor kSand(246, 230, 184);
+const QColor kStreet(255, 255, 255);
+const QColor kStreetCasing(188, 180, 166);
+const QColor kMarker(255, 193, 7);
+const QColor kMarkerEdge(110, 70, 0);
+const QColor kLabel(44, 44, 56);
+
+QPointF At(int stop) {
+    return QPointF(kStops[static_cast<size_t>(stop - 1)].x,
+                   kStops[static_cast<size_t>(stop - 1)].y);
+}
+
+// A closed smooth outline through the given points (Catmull-Rom turned into cubics).
+QPainterPath SmoothClosed(const std::vector<QPointF>& pts) {
+    QPainterPath path;
+    const size_t n = pts.size();
+    path.moveTo(pts[0]);
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p0 = pts[(i + n - 1) % n];
+        const QPointF p1 = pts[i];
+        const QPointF p2 = pts[(i + 1) % n];
+        const QPointF p3 = pts[(i + 2) % n];
+        path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
+    }
+    return path;
+}
+
+// The sea along the south and east, as a closed area running off the picture's edges.
+QPainterPath SeaArea() {
+    std::vector<QPointF> coast = {
+        {-30, 489}, {40, 490},  {100, 488}, {132, 481}, {165, 474}, {200, 473},
+        {240, 466}, {285, 462}, {330, 458}, {372, 438}, {404, 410}, {438, 382},
+        {462, 342}, {478, 292}, {492, 240}, {508, 196}, {532, 158}, {570, 134},
+        {620, 122}, {690, 118}, {720, 560}, {-30, 560},
+    };
+    return SmoothClosed(coast);
+}
+
+QPainterPath Reservoir() {
+    return SmoothClosed(
+        {{508, 30}, {556, 18}, {604, 30}, {618, 58}, {590, 82}, {540, 84}, {506, 64}});
+}
+
+struct Area {
+    QPainterPath path;
+    QColor fill;
+    QColor edge;
+};
+
+QPainterPath RoundRect(qreal x, qreal y, qreal w, qreal h, qreal r) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(x, y, w, h), r, r);
+    return path;
+}
+
+// Quarters of the city, tinted beneath the streets.
+std::vector<Area> Districts() {
+    const QColor homes(238, 220, 206);
+    const QColor homesEdge(222, 200, 184);
+    const QColor centre(232, 214, 214);
+    const QColor centreEdge(214, 192, 192);
+    const QColor works(222, 218, 226);
+    const QColor worksEdge(200, 196, 210);
+    const QColor campus(240, 232, 196);
+    const QColor campusEdge(220, 208, 160);
+    return {
+        {SmoothClosed({{122, 92}, {206, 84}, {236, 118}, {190, 150}, {128, 150}, {112, 120}}),
+         homes, homesEdge},
+        {SmoothClosed({{64, 236}, {132, 228}, {156, 262}, {118, 290}, {70, 282}}), homes,
+         homesEdge},
+        {SmoothClosed({{212, 340}, {262, 336}, {280, 366}, {250, 384}, {214, 378}}), homes,
+         homesEdge},
+        {SmoothClosed({{214, 404}, {282, 398}, {300, 424}, {268, 448}, {218, 446}}),
+         QColor(230, 230, 206), QColor(206, 210, 176)},
+        {SmoothClosed(
+             {{200, 206}, {300, 200}, {392, 228}, {380, 290}, {300, 276}, {220, 266}, {196, 244}}),
+         centre, centreEdge},
+        {SmoothClosed({{120, 286}, {200, 296}, {236, 326}, {196, 356}, {140, 352}, {116, 318}}),
+         centre, centreEdge},
+        {SmoothClosed({{250, 24}, {330, 22}, {350, 58}, {300, 70}, {258, 62}}), works, worksEdge},
+        {SmoothClosed({{410, 40}, {480, 36}, {500, 80}, {440, 92}}), works, worksEdge},
+        {RoundRect(186, 142, 58, 62, 12), campus, campusEdge},
+        {RoundRect(310, 206, 54, 44, 10), campus, campusEdge},
+        {RoundRect(326, 336, 40, 34, 8), campus, campusEdge},
+    };
+}
+
+std::vector<Area> Parks() {
+    return {
+        {RoundRect(4, 22, 56, 50, 10), kPark, kParkEdge},
+        {SmoothClosed({{258, 282}, {322, 276}, {336, 312}, {312, 340}, {264, 336}}), kPark,
+         kParkEdge},
+        {SmoothClosed({{20, 448}, {80, 444}, {110, 470}, {96, 484}, {24, 484}}), kPark, kParkEdge},
+        {SmoothClosed({{256, 70}, {340, 72}, {350, 118}, {300, 128}, {258, 116}}), kPark,
+         kParkEdge},
+        {SmoothClosed({{60, 6}, {124, 6}, {130, 40}, {64, 42}}), kPark, kParkEdge},
+        {SmoothClosed({{484, 100}, {540, 92}, {526, 126}, {496, 130}}), kPark, kParkEdge},
+    };
+}
+
+QPainterPath AirportArea() {
+    return SmoothClosed({{12, 384}, {112, 378}, {124, 432}, {96, 442}, {14, 440}});
+}
+
+// Routes as the network files list them: consecutive stops of a route run along a street.
+std::vector<std::vector<QPointF>> RouteStreets(const QString& dataDir) {
+    std::vector<std::vector<QPointF>> streets;
+    for (const char* route : {"PURPLE", "GREEN", "RED", "BROWN"}) {
+        QFile file(dataDir + "/" + route + "name.txt");
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QStringList words = QString::fromLatin1(file.readAll())
+                                      .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        std::vector<QPointF> line;
+        for (qsizetype i = 1; i + 2 < words.size() && line.size() < 13; i += 3) {
+            bool okX = false;
+            bool okY = false;
+            const int x = words[i + 1].toInt(&okX);
+            const int y = words[i + 2].toInt(&okY);
+            if (!okX || !okY || x < 0 || y < 0) {
+                break;
+            }
+            line.emplace_back(x, y);
+        }
+        streets.push_back(line);
+    }
+    return streets;
+}
+
+// Streets of our own, so the map reads as a city with or without the network files.
+std::vector<std::vector<QPointF>> CityStreets() {
+    std::vector<std::vector<QPointF>> streets;
+    const int pairs[][2] = {
+        {1, 2},   {2, 3},   {3, 16},  {16, 4},  {4, 5},   {5, 31},  {31, 30}, {30, 32},
+        {32, 33}, {33, 34}, {34, 35}, {35, 24}, {3, 15},  {15, 14}, {14, 13}, {13, 12},
+        {12, 18}, {18, 11}, {11, 19}, {19, 20}, {20, 21}, {21, 27}, {3, 17},  {17, 6},
+        {6, 8},   {8, 9},   {9, 28},  {28, 22}, {22, 23}, {23, 26}, {18, 7},  {7, 10},
+        {10, 28}, {28, 29}, {29, 34}, {34, 25}, {25, 36}, {1, 4},   {16, 6},  {5, 8},
+        {9, 10},  {10, 11}, {11, 12}, {30, 29}, {29, 32}, {34, 23}, {36, 26}, {26, 27},
+        {22, 21}, {15, 17}, {14, 17}, {6, 7},   {24, 25}, {27, 20}, {28, 30}, {9, 31},
+    };
+    for (const auto& pair : pairs) {
+        streets.push_back({At(pair[0]), At(pair[1])});
+    }
+    // Roads that leave the town.
+    streets.push_back({At(2), QPointF(96, -10)});
+    streets.push_back({At(13), QPointF(490, -10)});
+    streets.push_back({At(31), QPointF(-10, 250)});
+    streets.push_back({At(1), QPointF(-10, 120)});
+    streets.push_back({At(13), QPointF(520, 110), QPointF(666, 104)});
+    return streets;
+}
+
+void DrawAreas(QPainter& p, const std::vector<Area>& areas) {
+    for (const Area& area : areas) {
+        p.setPen(QPen(area.edge, 1.2));
+        p.setBrush(area.fill);
+        p.drawPath(area.path);
+    }
+}
+
+// Minor streets: a slightly turned grid over the land, kept out of water and open ground.
+void DrawMinorStreets(QPainter& p, const QPainterPath& open) {
+    QPainterPath land;
+    land.addRect(0, 0, 656, 503);
+    land = land.subtracted(open);
+    p.save();
+    p.setClipPath(land);
+    QTransform turn;
+    turn.translate(328, 250);
+    turn.rotate(-9);
+    turn.translate(-328, -250);
+    p.setTransform(turn, true);
+    p.setPen(QPen(QColor(252, 250, 246), 1.6));
+    for (int x = -200; x < 900; x += 21) {
+        p.drawLine(QPointF(x, -200), QPointF(x, 720));
+    }
+    for (int y = -200; y < 720; y += 19) {
+        p.drawLine(QPointF(-200, y), QPointF(900, y));
+    }
+    p.restore();
+}
+
+void DrawStreets(QPainter& p, const std::vector<std::vector<QPointF>>& streets, qreal width) {
+    QPainterPath all;
+    for (const auto& street : streets) {
+        if (street.size() < 2) {
+            continue;
+        }
+        all.moveTo(street[0]);
+        for (size_t i = 1; i < street.size(); ++i) {
+            all.lineTo(street[i]);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kStreetCasing, width + 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(all);
+    p.setPen(QPen(kStreet, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(all);
+}
+
+void DrawWater(QPainter& p) {
+    p.setPen(QPen(kWaterEdge, 1.5));
+    p.setBrush(kWater);
+    p.drawPath(Reservoir());
+    // A stream from the reservoir down to the sea.
+    QPainterPath stream;
+    stream.moveTo(596, 78);
+    stream.cubicTo(610, 100, 600, 110, 612, 126);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kWater, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stream);
+
+    const QPainterPath sea = SeaArea();
+    QPainterPathStroker shore;
+    shore.setWidth(14);
+    // Sand along the shore from the golf course to the arcade.
+    p.save();
+    QPainterPath sandZone;
+    sandZone.addRect(112, 440, 240, 60);
+    p.setClipPath(sandZone);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSand);
+    p.drawPath(shore.createStroke(sea));
+    p.restore();
+
+    QLinearGradient depth(0, 300, 0, 503);
+    depth.setColorAt(0, kWater);
+    depth.setColorAt(1, kWater.darker(108));
+    p.setPen(QPen(kWaterEdge, 1.5));
+    p.setBrush(depth);
+    p.drawPath(sea);
+
+    // Harbour piers at the Bunder.
+    p.setPen(QPen(QColor(150, 146, 140), 1));
+    p.setBrush(QColor(196, 192, 186));
+    p.drawRect(QRectF(176, 468, 9, 30));
+    p.drawRect(QRectF(200, 468, 9, 24));
+    p.drawRect(QRectF(222, 466, 8, 18));
+    // Two boats.
+    p.setPen(QPen(QColor(70, 70, 80), 1));
+    p.setBrush(Qt::white);
+    QPainterPath boat;
+    boat.moveTo(0, 0);
+    boat.lineTo(18, 0);
+    boat.lineTo(14, 5);
+    boat.lineTo(3, 5);
+    boat.closeSubpath();
+    p.drawPath(boat.translated(238, 488));
+    p.drawPath(boat.translated(420, 452));
+    p.setBrush(QColor(120, 120, 132));
+    p.drawRect(QRectF(244, 484, 6, 4));
+    p.drawRect(QRectF(426, 448, 6, 4));
+}
+
+void DrawLandmarks(QPainter& p) {
+    // Racecourses: the dog track by stop 2 and the horse course by stop 17.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(204, 170, 120), 5));
+    p.drawRoundedRect(QRectF(70, 12, 52, 24), 12, 12);
+    p.drawRoundedRect(QRectF(266, 80, 74, 38), 19, 19);
+    p.setPen(QPen(QColor(255, 255, 255), 1, Qt::DashLine));
+    p.drawRoundedRect(QRectF(70, 12, 52, 24), 12, 12);
+    p.drawRoundedRect(QRectF(266, 80, 74, 38), 19, 19);
+
+    // Stadium beside stop 7.
+    p.setPen(QPen(QColor(150, 150, 160), 1.5));
+    p.setBrush(QColor(214, 214, 222));
+    p.drawEllipse(QPointF(288, 146), 22, 15);
+    p.setBrush(kPark.darker(108));
+    p.drawEllipse(QPointF(288, 146), 13, 8);
+
+    // Swimming pool beside stop 5.
+    p.setPen(QPen(kWaterEdge, 1));
+    p.setBrush(kWater.lighter(105));
+    p.drawRoundedRect(QRectF(170, 192, 22, 12), 2, 2);
+
+    // Golf greens and flags.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPark.darker(112));
+    p.drawEllipse(QPointF(44, 462), 10, 6);
+    p.drawEllipse(QPointF(84, 474), 9, 5);
+    p.setPen(QPen(QColor(80, 80, 80), 1));
+    p.drawLine(QPointF(46, 462), QPointF(46, 451));
+    p.drawLine(QPointF(86, 474), QPointF(86, 463));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 60, 60));
+    p.drawRect(QRectF(46, 451, 6, 4));
+    p.drawRect(QRectF(86, 463, 6, 4));
+
+    // Airfield with its runway.
+    const QPainterPath field = AirportArea();
+    p.setPen(QPen(QColor(186, 190, 176), 1.2));
+    p.setBrush(QColor(220, 226, 206));
+    p.drawPath(field);
+    p.save();
+    p.translate(66, 410);
+    p.rotate(-12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 152, 158));
+    p.drawRect(QRectF(-48, -6, 96, 12));
+    p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    p.drawLine(QPointF(-42, 0), QPointF(42, 0));
+    p.restore();
+    p.setPen(QPen(QColor(150, 152, 158), 4));
+    p.drawLine(QPointF(100, 420), QPointF(124, 430));
+
+    // Park paths.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(236, 228, 200), 1.5));
+    QPainterPath path;
+    path.moveTo(262, 300);
+    path.cubicTo(290, 290, 300, 330, 330, 310);
+    path.moveTo(300, 280);
+    path.cubicTo(290, 300, 310, 320, 296, 338);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWater);
+    p.drawEllipse(QPointF(300, 306), 9, 6);
+}
+
+void DrawTrees(QPainter& p) {
+    const QPointF trees[] = {{12, 64},   {52, 30},   {50, 64},   {30, 28},   {108, 40},  {326, 288},
+                             {270, 330}, {316, 334}, {330, 320}, {500, 118}, {520, 104}, {28, 476},
+                             {62, 480},  {102, 474}, {292, 112}, {338, 104}};
+    p.setPen(Qt::NoPen);
+    for (const QPointF& t : trees) {
+        p.setBrush(QColor(120, 176, 100));
+        p.drawEllipse(t, 4, 4);
+        p.setBrush(QColor(150, 200, 124));
+        p.drawEllipse(t - QPointF(1, 1), 2.2, 2.2);
+    }
+}
+
+void DrawDistrictNames(QPainter& p) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    font.setItalic(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    p.setFont(font);
+    p.setPen(QColor(150, 130, 120));
+    const struct {
+        QPointF at;
+        const char* text;
+    } names[] = {
+        {{40, 150}, "NORTHSIDE"},  {{392, 140}, "EASTGATE"}, {{14, 330}, "WESTFIELD"},
+        {{366, 300}, "OLD TOWN"},  {{176, 275}, "CENTRE"},   {{400, 22}, "WATERWORKS"},
+        {{540, 300}, "SOUTH BAY"}, {{30, 200}, "LAKEVIEW"},
+    };
+    for (const auto& n : names) {
+        p.drawText(n.at, n.text);
+    }
+    p.setPen(QColor(90, 130, 100));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    font.setPixelSize(9);
+    p.setFont(font);
+    p.drawText(QPointF(272, 322), "City Park");
+}
+
+// Puts a stop's name beside its marker where it covers no marker and no other name.
+void DrawStopLabels(QPainter& p) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    const QFontMetricsF metrics(font);
+    std::vector<QRectF> taken;
+    for (const Stop& s : kStops) {
+        taken.emplace_back(s.x - 17, s.y - 14, 34, 28);
+    }
+    const QRectF bounds(2, 2, 652, 499);
+    for (const Stop& s : kStops) {
+        const QString text = QString::fromLatin1(s.name).replace('_', ' ');
+        std::vector<QStringList> layouts = {{text}};
+        const int split = text.lastIndexOf(' ');
+        if (split > 0) {
+            layouts.push_back({text.left(split), text.mid(split + 1)});
+        }
+        bool placed = false;
+        for (const QStringList& lines : layouts) {
+            qreal w = 0;
+            for (const QString& line : lines) {
+                w = std::max(w, metrics.horizontalAdvance(line));
+            }
+            const qreal lineHeight = 11;
+            const qreal h = lineHeight * static_cast<qreal>(lines.size());
+            const QPointF c(s.x, s.y);
+            const QRectF candidates[] = {
+                {c.x() + 18, c.y() - h / 2, w, h},      {c.x() - 18 - w, c.y() - h / 2, w, h},
+                {c.x() - w / 2, c.y() + 15, w, h},      {c.x() - w / 2, c.y() - 15 - h, w, h},
+                {c.x() + 12, c.y() - 13 - h, w, h},     {c.x() + 12, c.y() + 13, w, h},
+                {c.x() - 12 - w, c.y() - 13 - h, w, h}, {c.x() - 12 - w, c.y() + 13, w, h},
+            };
+            for (QRectF r : candidates) {
+                // Near the picture's edge a name slides along its side rather than vanish.
+                if (r.left() < bounds.left()) {
+                    r.moveLeft(bounds.left());
+                }
+                if (r.right() > bounds.right()) {
+                    r.moveRight(bounds.right());
+                }
+                if (!bounds.contains(r)) {
+                    continue;
+                }
+                bool clash = false;
+                for (const QRectF& t : taken) {
+                    if (t.intersects(r.adjusted(-1, -1, 1, 1))) {
+                        clash = true;
+                        break;
+                    }
+                }
+                if (clash) {
+                    continue;
+                }
+                taken.push_back(r);
+                QPainterPath textPath;
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    const qreal lw = metrics.horizontalAdvance(lines[i]);
+                    const qreal x = r.left() + (r.width() - lw) / 2;
+                    textPath.addText(x, r.top() + lineHeight * static_cast<qreal>(i) + 9, font,
+                                     lines[i]);
+                }
+                p.setPen(QPen(QColor(255, 255, 255, 220), 3, Qt::SolidLine, Qt::RoundCap,
+                              Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(textPath);
+                p.setPen(Qt::NoPen);
+                p.setBrush(kLabel);
+                p.drawPath(textPath);
+                placed = true;
+                break;
+            }
+            if (placed) {
+                break;
+            }
+        }
+    }
+}
+
+void DrawStopMarkers(QPainter& p) {
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(10);
+    p.setFont(font);
+    for (size_t i = 0; i < kStops.size(); ++i) {
+        const QPointF c(kStops[i].x, kStops[i].y);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 40));
+        p.drawEllipse(c + QPointF(1, 1.5), 16.5, 14);
+        p.setPen(QPen(kMarkerEdge, 1.5));
+        p.setBrush(kMarker);
+        p.drawEllipse(c, 16, 13.5);
+        p.setPen(QColor(70, 44, 0));
+        p.drawText(QRectF(c.x() - 12, c.y() - 7, 24, 14), Qt::AlignCenter, QString::number(i + 1));
+    }
+}
+
+void DrawCartouche(QPainter& p) {
+    const QRectF box(486, 392, 160, 102);
+    p.setPen(QPen(QColor(120, 110, 100), 1));
+    p.setBrush(QColor(252, 249, 240, 235));
+    p.drawRoundedRect(box, 6, 6);
+    QFont title("DejaVu Sans");
+    title.setBold(true);
+    title.setPixelSize(16);
+    p.setFont(title);
+    p.setPen(QColor(60, 44, 100));
+    p.drawText(QRectF(box.left(), box.top() + 4, box.width(), 20), Qt::AlignCenter, "TROVIK");
+    QFont small("DejaVu Sans");
+    small.setPixelSize(9);
+    p.setFont(small);
+    p.setPen(QColor(90, 80, 80));
+    p.drawText(QRectF(box.left(), box.top() + 23, box.width(), 12), Qt::AlignCenter,
+               "City bus map");
+
+    const qreal x = box.left() + 12;
+    qreal y = box.top() + 46;
+    p.setPen(QPen(kMarkerEdge, 1));
+    p.setBrush(kMarker);
+    p.drawEllipse(QPointF(x + 8, y), 8, 6.5);
+    p.setPen(QColor(50, 50, 60));
+    p.drawText(QPointF(x + 24, y + 3), "Bus stop");
+    y += 16;
+    p.setPen(QPen(kStreetCasing, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, y), QPointF(x + 16, y));
+    p.setPen(QPen(kStreet, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, y), QPointF(x + 16, y));
+    p.setPen(QColor(50, 50, 60));
+    p.drawText(QPointF(x + 24, y + 3), "Main street");
+    y += 16;
+    p.setPen(QPen(kParkEdge, 1));
+    p.setBrush(kPark);
+    p.drawRect(QRectF(x, y - 5, 16, 10));
+    p.setPen(QColor(50, 50, 60));
+    p.drawText(QPointF(x + 24, y + 3), "Park");
+    p.setPen(QPen(kWaterEdge, 1));
+    p.setBrush(kWater.darker(104));
+    p.drawRect(QRectF(x + 70, y - 5, 16, 10));
+    p.setPen(QColor(50, 50, 60));
+    p.drawText(QPointF(x + 94, y + 3), "Water");
+
+    // Scale bar.
+    y += 14;
+    p.setPen(QPen(QColor(60, 60, 70), 1.5));
+    p.drawLine(QPointF(x, y), QPointF(x + 50, y));
+    p.drawLine(QPointF(x, y - 3), QPointF(x, y + 3));
+    p.drawLine(QPointF(x + 50, y - 3), QPointF(x + 50, y + 3));
+    p.drawText(QPointF(x + 58, y + 3), "500 m");
+}
+
+void DrawCompass(QPainter& p, QPointF c) {
+    p.setPen(QPen(QColor(90, 110, 130), 1));
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawEllipse(c, 20, 20);
+    QPainterPath north;
+    north.moveTo(c + QPointF(0, -18));
+    north.lineTo(c + QPointF(6, 0));
+    north.lineTo(c + QPointF(-6, 0));
+    north.closeSubpath();
+    QPainterPath south;
+    south.moveTo(c + QPointF(0, 18));
+    south.lineTo(c + QPointF(6, 0));
+    south.lineTo(c + QPointF(-6, 0));
+    south.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 80));
+    p.drawPath(north);
+    p.setBrush(QColor(200, 200, 210));
+    p.drawPath(south);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(QColor(60, 60, 80));
+    p.drawText(QRectF(c.x() - 10, c.y() - 36, 20, 14), Qt::AlignCenter, "N");
+}
+
+}  // namespace
+
+QImage DrawMapPicture(const QString& dataDir) {
+    QImage image(656, 503, QImage::Format_RGB32);
+    image.fill(kBlocks);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    std::vector<Area> parks = Parks();
+    QPainterPath open = SeaArea().united(Reservoir()).united(AirportArea());
+    for (const Area& park : parks) {
+        open = open.united(park.path);
+    }
+    DrawAreas(p, Districts());
+    DrawMinorStreets(p, open);
+    DrawAreas(p, parks);
+    DrawTrees(p);
+    DrawWater(p);
+    DrawLandmarks(p);
+    DrawStreets(p, CityStreets(), 4);
+    DrawStreets(p, RouteStreets(dataDir), 5.5);
+    DrawDistrictNames(p);
+    DrawCompass(p, QPointF(600, 200));
+    DrawCartouche(p);
+    DrawStopLabels(p);
+    DrawStopMarkers(p);
+    return image;
+}

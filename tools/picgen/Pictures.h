@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Route colours as the program draws them over the map.
+inline constexpr QRgb kPurple = 0xFFA362B6;
+inline constexpr QRgb kGreen = 0xFF0DB151;
+inline constexpr QRgb kRed = 0xFFFC2644;
+inline constexpr QRgb kBrown = 0xFFA55116;
+
+QImage DrawTitlePicture();                      // 750 x 574
+QImage DrawY7Bus();                             // 125 x 109
+QImage DrawTovBus();                            // 178 x 112
+QImage DrawMapPicture(const QString& dataDir);  // 656 x 503
+QImage DrawIcon(int size);                      // 32 or 16, with transparency

@@ -1,0 +1,42 @@
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "PictureFiles.h"
+#include "Pictures.h"
+
+// Usage: trovik-picgen <res dir> [<data dir>]
+// Draws the program's pictures and writes them into the res dir.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: trovik-picgen <res dir> [<data dir>]\n");
+        return 2;
+    }
+    // The text in the pictures must not depend on which fonts a machine happens to have.
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        const QString path = QString("/usr/share/fonts/truetype/dejavu/") + file;
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            std::fprintf(stderr, "cannot load %s (package fonts-dejavu-core)\n", qPrintable(path));
+            return 1;
+        }
+    }
+    const QDir res(QString::fromLocal8Bit(argv[1]));
+    const QString data = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+
+    bool ok = true;
+    ok = WriteBmp24(DrawTitlePicture(), res.filePath("title.bmp")) && ok;
+    ok = WriteBmp24(DrawY7Bus(), res.filePath("bus_y7.bmp")) && ok;
+    ok = WriteBmp24(DrawTovBus(), res.filePath("bus_tov.bmp")) && ok;
+    ok = WriteBmp24(DrawMapPicture(data), res.filePath("map.bmp")) && ok;
+    ok = WriteIco16Colour({DrawIcon(32), DrawIcon(16)}, res.filePath("trovik.ico")) && ok;
+    if (!ok) {
+        std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
