@@ -76,10 +76,12 @@ struct Entry {
     int32_t x = 0;
     int32_t y = 0;
     int nameToken = 0;
+    bool positionKnown = true;
 };
 
 struct Route {
     bool hasRouteFile = false;
+    bool idsKnown = false;  // the route file was read to its end
     bool hasNameFile = false;
     std::optional<int32_t> fare;
     std::vector<int32_t> ids;
@@ -239,33 +241,34 @@ private:
         }
         Route& route = m_routes[r];
         route.hasRouteFile = true;
-        ReadRouteWords(r, Words(*text));
+        route.idsKnown = ReadRouteWords(r, Words(*text));
         route.usedSlots = route.ids.size();
     }
 
-    void ReadRouteWords(int r, const std::vector<std::string>& words) {
+    // False when the program would stop reading before the end of the file.
+    bool ReadRouteWords(int r, const std::vector<std::string>& words) {
         const std::string file = RouteFile(r);
         Route& route = m_routes[r];
         if (words.empty()) {
             Error(file, 1, "file ends before the company code");
-            return;
+            return false;
         }
         const auto code = ToInt(words[0]);
         if (!code || (*code != 1 && *code != 2)) {
             Error(file, 1, "company code must be 1 (Y7) or 2 (TOV), not " + words[0]);
             if (!code) {
-                return;
+                return false;
             }
         }
         if (words.size() < 2) {
             Error(file, 2, "file ends before the fare");
-            return;
+            return false;
         }
         const auto fare = ToInt(words[1]);
         if (!fare || *fare < 0) {
             Error(file, 2, "fare must be a whole number, not " + words[1]);
             if (!fare) {
-                return;
+                return false;
             }
         } else {
             route.fare = *fare;
@@ -274,11 +277,11 @@ private:
             const auto id = ToInt(words[i]);
             if (!id) {
                 Error(file, TokenAt(i), "stop id must be an integer, not " + words[i]);
-                return;
+                return false;
             }
             if (route.ids.size() == kSlots) {
                 Error(file, TokenAt(i), "more than 13 stop ids");
-                return;
+                return true;
             }
             if (*id == -1) {
                 Error(file, TokenAt(i), "-1 is not a stop id: it marks an empty slot");
@@ -289,6 +292,7 @@ private:
             }
             route.ids.push_back(*id);
         }
+        return true;
     }
 
     void ReadNameFile(int r) {
@@ -314,18 +318,18 @@ private:
             }
             Entry entry{words[i], 0, 0, TokenAt(i)};
             CheckLength(file, entry.nameToken, entry.name, kNameLimit);
+            // The program stops reading at a bad number; the check reads on to find more.
             const auto x = ToInt(words[i + 1]);
+            const auto y = ToInt(words[i + 2]);
             if (!x) {
                 Error(file, TokenAt(i + 1), "stop x must be an integer, not " + words[i + 1]);
-                break;
             }
-            const auto y = ToInt(words[i + 2]);
             if (!y) {
                 Error(file, TokenAt(i + 2), "stop y must be an integer, not " + words[i + 2]);
-                break;
             }
-            entry.x = *x;
-            entry.y = *y;
+            entry.positionKnown = x && y;
+            entry.x = x.value_or(0);
+            entry.y = y.value_or(0);
             route.entries.push_back(entry);
             i += 3;
         }
@@ -335,11 +339,12 @@ private:
     void CheckSlots(int r) {
         const std::string file = NameFile(r);
         Route& route = m_routes[r];
-        if (!route.hasRouteFile) {
-            // Without its route file, a route's stops are the entries up to the first -1.
+        if (!route.idsKnown) {
+            // Without a whole route file, a route's stops are the entries up to the first -1.
             while (route.usedSlots < route.entries.size() &&
-                   route.entries[route.usedSlots].x != -1 &&
-                   route.entries[route.usedSlots].y != -1) {
+                   (!route.entries[route.usedSlots].positionKnown ||
+                    (route.entries[route.usedSlots].x != -1 &&
+                     route.entries[route.usedSlots].y != -1))) {
                 ++route.usedSlots;
             }
         }
@@ -347,7 +352,7 @@ private:
         for (std::size_t k = 0; k < route.entries.size(); ++k) {
             const Entry& entry = route.entries[k];
             const bool used = k < route.usedSlots;
-            const bool endMark = entry.x == -1 || entry.y == -1;
+            const bool endMark = entry.positionKnown && (entry.x == -1 || entry.y == -1);
             if (used) {
                 m_stops.Add(file, entry.nameToken, entry.name);
             }
@@ -355,7 +360,7 @@ private:
                 Error(file, entry.nameToken, "used slot after a -1 -1 entry");
                 continue;
             }
-            if (used) {
+            if (used && entry.positionKnown) {
                 if (entry.x <= 3) {
                     Error(file, entry.nameToken + 1,
                           "stop x must be greater than 3, not " + std::to_string(entry.x));
@@ -367,7 +372,7 @@ private:
                     Error(file, entry.nameToken + 2,
                           "y " + std::to_string(entry.y) + " is off the 656 x 503 map");
                 }
-            } else if (!endMark) {
+            } else if (!used && !endMark) {
                 Error(file, entry.nameToken,
                       "entry " + std::to_string(k + 1) + " has a position but " + RouteFile(r) +
                           " has no stop for it; an empty slot takes -1 -1");
@@ -430,7 +435,9 @@ private:
                 continue;
             }
             for (int other = 0; other < kRoutes; ++other) {
+                // Of the two fares, the larger one is reported.
                 if (other != r && m_routes[other].fare &&
+                    *m_routes[other].fare <= *m_routes[r].fare &&
                     int64_t{*m_routes[r].fare} + *m_routes[other].fare > kLargestTotal) {
                     Error(RouteFile(r), 2,
                           "fare " + std::to_string(*m_routes[r].fare) +
@@ -484,6 +491,9 @@ private:
             if (!seen.insert(name).second) {
                 Warning(NameFile(r), entry.nameToken,
                         entry.name + " is listed twice on " + kRouteNames[r]);
+            }
+            if (!entry.positionKnown) {
+                continue;
             }
             const auto [placed, isNew] = m_positions.try_emplace(name, r, entry.x, entry.y);
             const auto& [firstRoute, x, y] = placed->second;
@@ -548,7 +558,7 @@ private:
             const auto slot = SlotOf(r, station);
             if (!slot) {
                 Error(file, 3, transfer.station + " is not on " + kRouteNames[r]);
-            } else if (*slot < m_routes[r].ids.size() && m_routes[r].ids[*slot] != id) {
+            } else if (m_routes[r].idsKnown && m_routes[r].ids[*slot] != id) {
                 Error(file, token,
                       transfer.station + " has id " + std::to_string(m_routes[r].ids[*slot]) +
                           " on " + kRouteNames[r] + ", not " + std::to_string(id));

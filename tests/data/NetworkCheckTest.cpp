@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "NetworkCheck.h"
+
+namespace {
+
+struct Stop {
+    std::string name;
+    int x;
+    int y;
+};
+
+// A name file: the company, the given stops, and -1 -1 entries up to 13.
+std::string NameFile(const std::string& company, const std::vector<Stop>& stops) {
+    std::string text = company + "\n";
+    for (const Stop& stop : stops) {
+        text += stop.name + " " + std::to_string(stop.x) + " " + std::to_string(stop.y) + "\n";
+    }
+    for (std::size_t k = stops.size(); k < 13; ++k) {
+        text += "- -1 -1\n";
+    }
+    return text;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// Four short routes that meet at Hub, where every transfer is made.
+NetworkFiles BaseNetwork() {
+    NetworkFiles files = {
+        {"BusStop.txt", "Alpha\nHub\nBeta\nGamma\nDelta\n"},
+        {"BusCompany.txt", "Y7&TOV\nY7\nTOV\n"},
+        {"PURPLE.txt", "1 3\n10\n20\n"},
+        {"PURPLEname.txt", NameFile("Y7", {{"Alpha", 100, 100}, {"Hub", 200, 200}})},
+        {"PURPLEname2.txt", "Y7\nAlpha\nHub\n"},
+        {"GREEN.txt", "2 4\n20\n30\n"},
+        {"GREENname.txt", NameFile("TOV", {{"Hub", 200, 200}, {"Beta", 300, 100}})},
+        {"GREENname2.txt", "TOV\nHub\nBeta\n"},
+        {"RED.txt", "1 2\n20\n40\n"},
+        {"REDname.txt", NameFile("Y7", {{"Hub", 200, 200}, {"Gamma", 300, 300}})},
+        {"REDname2.txt", "Y7\nHub\nGamma\n"},
+        {"BROWN.txt", "2 5\n20\n50\n"},
+        {"BROWNname.txt", NameFile("TOV", {{"Hub", 200, 200}, {"Delta", 100, 300}})},
+        {"BROWNname2.txt", "TOV\nHub\nDelta\n"},
+    };
+    for (const char* pair :
+         {"01", "02", "03", "10", "12", "13", "20", "21", "23", "30", "31", "32"}) {
+        files[pair] = "20 20 Hub\n";
+    }
+    return files;
+}
+
+// Replaces whole files; no content removes the file.
+using Edits = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+struct CheckRow {
+    std::string name;
+    Edits edits;
+    std::vector<std::string> expected;
+};
+
+class NetworkCheckTest : public ::testing::TestWithParam<CheckRow> {};
+
+TEST_P(NetworkCheckTest, ReportsFinding) {
+    const CheckRow& row = GetParam();
+    NetworkFiles files = BaseNetwork();
+    for (const auto& [file, content] : row.edits) {
+        if (content) {
+            files[file] = *content;
+        } else {
+            files.erase(file);
+        }
+    }
+    std::vector<std::string> lines;
+    for (const Finding& finding : CheckNetwork(files)) {
+        lines.push_back(finding.Line());
+    }
+    EXPECT_EQ(lines, row.expected);
+}
+
+// PURPLE with 13 stops, Alpha, Hub and P3 to P13, and the given ids after the 13th.
+Edits FullPurple(const std::string& extraIds) {
+    std::string ids = "1 3";
+    std::vector<Stop> stops = {{"Alpha", 100, 100}, {"Hub", 200, 200}};
+    std::string sheet = "Y7 Alpha Hub";
+    std::string stopList = "Alpha Hub Beta Gamma Delta";
+    for (int k = 0; k < 13; ++k) {
+        ids += " " + std::to_string(10 * (k + 1));
+        if (k >= 2) {
+            const std::string name = "P" + std::to_string(k + 1);
+            stops.push_back({name, 100 + 10 * k, 400});
+            sheet += " " + name;
+            stopList += " " + name;
+        }
+    }
+    return {{"PURPLE.txt", ids + " " + extraIds},
+            {"PURPLEname.txt", NameFile("Y7", stops)},
+            {"PURPLEname2.txt", sheet},
+            {"BusStop.txt", stopList}};
+}
+
+const std::string kPurpleWithStray =
+    NameFile("Y7", {{"Alpha", 100, 100}, {"Hub", 200, 200}, {"-", -1, -1}, {"Stray", 130, 130}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NetworkCheckTest,
+    ::testing::Values(
+        CheckRow{"ValidNetwork", {}, {}},
+        CheckRow{"EmptyRouteNeedsNoTransferFiles",
+                 {{"GREEN.txt", "2 4\n"},
+                  {"GREENname.txt", NameFile("TOV", {})},
+                  {"GREENname2.txt", "TOV\n"},
+                  {"BusStop.txt", "Alpha Hub Gamma Delta"},
+                  {"01", std::nullopt},
+                  {"10", std::nullopt},
+                  {"12", std::nullopt},
+                  {"21", std::nullopt},
+                  {"13", std::nullopt},
+                  {"31", std::nullopt}},
+                 {}},
+        CheckRow{
+            "MissingRouteFile", {{"RED.txt", std::nullopt}}, {"RED.txt:0: error: file is missing"}},
+        CheckRow{"MissingStopList",
+                 {{"BusStop.txt", std::nullopt}},
+                 {"BusStop.txt:0: error: file is missing"}},
+        CheckRow{"MissingTransferFile", {{"21", std::nullopt}}, {"21:0: error: file is missing"}},
+        CheckRow{"EmptyRouteFile",
+                 {{"PURPLE.txt", ""}},
+                 {"PURPLE.txt:1: error: file ends before the company code"}},
+        CheckRow{"CompanyCodeOutOfRange",
+                 {{"GREEN.txt", "3 4 20 30"}},
+                 {"GREEN.txt:1: error: company code must be 1 (Y7) or 2 (TOV), not 3"}},
+        CheckRow{"FareWithDecimals",
+                 {{"GREEN.txt", "2 4.50 20 30"}},
+                 {"GREEN.txt:2: error: fare must be a whole number, not 4.50"}},
+        CheckRow{"NegativeFare",
+                 {{"GREEN.txt", "2 -4 20 30"}},
+                 {"GREEN.txt:2: error: fare must be a whole number, not -4"}},
+        CheckRow{"FareTotalTooWide",
+                 {{"PURPLE.txt", "1 9999997 10 20"}},
+                 {"PURPLE.txt:2: error: fare 9999997 is too large: a two-bus total must fit in 7 "
+                  "characters"}},
+        CheckRow{"FourteenIds", FullPurple("140"), {"PURPLE.txt:16: error: more than 13 stop ids"}},
+        CheckRow{"ThirteenIds", FullPurple(""), {}},
+        CheckRow{"IdsFalling",
+                 {{"PURPLE.txt", "1 3 30 20"}},
+                 {"PURPLE.txt:4: error: stop id 20 does not rise after 30"}},
+        CheckRow{"IdMinusOne",
+                 {{"PURPLE.txt", "1 3 -1 20"}},
+                 {"PURPLE.txt:3: error: -1 is not a stop id: it marks an empty slot"}},
+        CheckRow{"IdNotAnInteger",
+                 {{"PURPLE.txt", "1 3 10 2O"}},
+                 {"PURPLE.txt:4: error: stop id must be an integer, not 2O"}},
+        CheckRow{"StopXTooSmall",
+                 {{"PURPLEname.txt", NameFile("Y7", {{"Alpha", 3, 100}, {"Hub", 200, 200}})}},
+                 {"PURPLEname.txt:3: error: stop x must be greater than 3, not 3"}},
+        CheckRow{"StopXOffMap",
+                 {{"PURPLEname.txt", NameFile("Y7", {{"Alpha", 656, 100}, {"Hub", 200, 200}})}},
+                 {"PURPLEname.txt:3: error: x 656 is off the 656 x 503 map"}},
+        CheckRow{"StopYOffMap",
+                 {{"PURPLEname.txt", NameFile("Y7", {{"Alpha", 100, 503}, {"Hub", 200, 200}})}},
+                 {"PURPLEname.txt:4: error: y 503 is off the 656 x 503 map"}},
+        CheckRow{
+            "StopXNotAnInteger",
+            {{"PURPLEname.txt", Replaced(NameFile("Y7", {{"Alpha", 100, 100}, {"Hub", 200, 200}}),
+                                         "Alpha 100", "Alpha 1OO")}},
+            {"PURPLEname.txt:3: error: stop x must be an integer, not 1OO"}},
+        CheckRow{"NameFileShort",
+                 {{"PURPLEname.txt", "Y7 Alpha 100 100 Hub 200 200"}},
+                 {"PURPLEname.txt:8: error: file ends before its 13 entries"}},
+        CheckRow{"UsedSlotAfterEndMark",
+                 {{"PURPLEname.txt", kPurpleWithStray}},
+                 {"PURPLEname.txt:11: error: used slot after a -1 -1 entry"}},
+        CheckRow{"PositionWithoutStopId",
+                 {{"PURPLEname.txt",
+                   NameFile("Y7", {{"Alpha", 100, 100}, {"Hub", 200, 200}, {"Extra", 130, 130}})}},
+                 {"PURPLEname.txt:8: error: entry 3 has a position but PURPLE.txt has no stop for "
+                  "it; an empty slot takes -1 -1"}},
+        CheckRow{"StopNameTooLong",
+                 {{"PURPLEname.txt", NameFile("Y7", {{"Alpha", 100, 100},
+                                                     {"Hub", 200, 200},
+                                                     {"Twenty_characters_x", -1, -1},
+                                                     {"Twenty_characters_xx", -1, -1}})}},
+                 {"PURPLEname.txt:11: error: word longer than 19 characters"}},
+        CheckRow{"CompanyListValueTooLong",
+                 {{"BusCompany.txt", "Y7&TOV Y7 TOV_Transport"}},
+                 {"BusCompany.txt:3: error: word longer than 11 characters"}},
+        CheckRow{"SheetCompanyTooLong",
+                 {{"GREENname2.txt", "TOV_Transport Hub Beta"}},
+                 {"GREENname2.txt:1: error: word longer than 11 characters"}},
+        CheckRow{"StopListNameOnNoRoute",
+                 {{"BusStop.txt", "Alpha Hub Beta Gamma Delta Epsilon"}},
+                 {"BusStop.txt:6: error: Epsilon is on no route"}},
+        CheckRow{"RouteStopMissingFromStopList",
+                 {{"BusStop.txt", "Alpha Hub Beta Gamma"}},
+                 {"BROWNname.txt:5: error: Delta is missing from BusStop.txt"}},
+        CheckRow{"StopNameInOtherCase",
+                 {{"REDname.txt", NameFile("Y7", {{"Hub", 200, 200}, {"gamma", 300, 300}})}},
+                 {"REDname.txt:5: error: gamma is spelled Gamma in BusStop.txt"}},
+        CheckRow{"StationNameWithUnderscores",
+                 {{"23", "20 20 H_u_b"}},
+                 {"23:3: error: H_u_b is spelled Hub in BusStop.txt"}},
+        CheckRow{"CompanyNameInOtherCase",
+                 {{"REDname.txt", NameFile("y7", {{"Hub", 200, 200}, {"Gamma", 300, 300}})}},
+                 {"REDname.txt:1: error: y7 is spelled Y7 in BusCompany.txt"}},
+        CheckRow{"StationOnOneRouteOnly",
+                 {{"01", "10 20 Alpha"}},
+                 {"01:3: error: Alpha is not on GREEN"}},
+        CheckRow{"StationIdOfAnotherStop",
+                 {{"01", "20 30 Hub"}},
+                 {"01:2: error: Hub has id 20 on GREEN, not 30"}},
+        CheckRow{"TransferFileShort",
+                 {{"01", "20 20"}},
+                 {"01:3: error: file ends early: two stop ids and a station name expected"}},
+        CheckRow{"SheetListsOtherStops",
+                 {{"GREENname2.txt", "TOV Hub Gamma"}},
+                 {"GREENname2.txt:3: warning: route sheet lists other stops than GREEN"}},
+        CheckRow{"SheetListsFewerStops",
+                 {{"GREENname2.txt", "TOV Hub"}},
+                 {"GREENname2.txt:3: warning: route sheet lists other stops than GREEN"}},
+        CheckRow{"SheetInOtherOrder",
+                 {{"GREENname2.txt", "TOV Beta Hub"}},
+                 {"GREENname2.txt:2: warning: route sheet lists the stops of GREEN in another "
+                  "order"}},
+        CheckRow{"StopTwiceOnRoute",
+                 {{"PURPLE.txt", "1 3 10 20 30"},
+                  {"PURPLEname.txt",
+                   NameFile("Y7", {{"Alpha", 100, 100}, {"Hub", 200, 200}, {"Alpha", 100, 100}})},
+                  {"PURPLEname2.txt", "Y7 Alpha Hub Alpha"}},
+                 {"PURPLEname.txt:8: warning: Alpha is listed twice on PURPLE"}},
+        CheckRow{"StopAtTwoPositions",
+                 {{"GREENname.txt", NameFile("TOV", {{"Hub", 210, 200}, {"Beta", 300, 100}})}},
+                 {"GREENname.txt:3: warning: Hub is at 200 200 on PURPLE but at 210 200 here"}}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return info.param.name; });
+
+TEST(NetworkCheck, ShippedNetworkHasNoFinding) {
+    const NetworkFiles files = ReadNetworkFiles(TROVIK_DATA_DIR);
+    ASSERT_EQ(files.size(), NetworkFileNames().size());
+    std::vector<std::string> lines;
+    for (const Finding& finding : CheckNetwork(files)) {
+        lines.push_back(finding.Line());
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{});
+}
+
+}  // namespace
