@@ -28,11 +28,16 @@ void DrawWheel(QPainter& p, QPointF centre, qreal radius) {
     }
 }
 
-void DrawGlass(QPainter& p, const QRectF& r, qreal radius) {
+void DrawGlass(QPainter& p, const QRectF& r, qreal radius, bool lit = false) {
     QLinearGradient glass(r.topLeft(), r.bottomRight());
-    glass.setColorAt(0.0, QColor(150, 190, 225));
-    glass.setColorAt(0.45, QColor(70, 105, 150));
-    glass.setColorAt(1.0, QColor(35, 55, 90));
+    if (lit) {
+        glass.setColorAt(0.0, QColor(255, 240, 196));
+        glass.setColorAt(1.0, QColor(236, 178, 100));
+    } else {
+        glass.setColorAt(0.0, QColor(150, 190, 225));
+        glass.setColorAt(0.45, QColor(70, 105, 150));
+        glass.setColorAt(1.0, QColor(35, 55, 90));
+    }
     p.setPen(QPen(QColor(30, 34, 40), 1.5));
     p.setBrush(glass);
     p.drawRoundedRect(r, radius, radius);
@@ -84,6 +89,9 @@ QLinearGradient BodyGradient(const QColor& body, qreal top, qreal bottom) {
 void DrawSingleDeck(QPainter& p, const BusLook& look) {
     const qreal wheelY = 128;
     const qreal wheelR = 24;
+    // The front axle sits behind the door, as on a low-floor city bus.
+    const qreal rearX = 72;
+    const qreal frontX = 264;
     QPainterPath body;
     body.moveTo(6, 24);
     body.quadTo(6, 8, 22, 8);
@@ -96,8 +104,8 @@ void DrawSingleDeck(QPainter& p, const BusLook& look) {
     body.closeSubpath();
     // Wheel arches are cut out of the body.
     QPainterPath arches;
-    arches.addEllipse(QPointF(82, wheelY), wheelR + 5, wheelR + 5);
-    arches.addEllipse(QPointF(318, wheelY), wheelR + 5, wheelR + 5);
+    arches.addEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
+    arches.addEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
     const QPainterPath shell = body.subtracted(arches);
 
     p.setPen(Qt::NoPen);
@@ -105,8 +113,8 @@ void DrawSingleDeck(QPainter& p, const BusLook& look) {
     p.drawEllipse(QPointF(200, 152), 200, 6);
 
     p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(82, wheelY), wheelR + 5, wheelR + 5);
-    p.drawEllipse(QPointF(318, wheelY), wheelR + 5, wheelR + 5);
+    p.drawEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
+    p.drawEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
 
     p.setPen(QPen(look.body.darker(160), 2));
     p.setBrush(BodyGradient(look.body, 8, 132));
@@ -133,7 +141,15 @@ void DrawSingleDeck(QPainter& p, const BusLook& look) {
     p.restore();
 
     for (int i = 0; i < 5; ++i) {
-        DrawGlass(p, QRectF(18 + i * 54, 24, 48, 48), 5);
+        const QRectF pane(18 + i * 54, 24, 48, 48);
+        DrawGlass(p, pane, 5, look.litInside);
+        if (look.litInside && i % 2 == 1) {
+            // A passenger's head and shoulders against the lit window.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(90, 60, 50, 150));
+            p.drawEllipse(QPointF(pane.center().x(), pane.bottom() - 24), 7, 8);
+            p.drawRoundedRect(QRectF(pane.center().x() - 13, pane.bottom() - 14, 26, 14), 6, 6);
+        }
     }
     // Front door, two glazed leaves.
     p.setPen(QPen(QColor(40, 40, 44), 2));
@@ -171,15 +187,17 @@ void DrawSingleDeck(QPainter& p, const BusLook& look) {
     p.setBrush(QColor(40, 40, 44));
     p.drawRoundedRect(QRectF(401, 28, 5, 18), 2, 2);
 
-    DrawName(p, QRectF(120, 96, 160, 34), look.name, 28, look.nameColour);
+    DrawName(p, QRectF(rearX + 30, 96, frontX - rearX - 60, 34), look.name, 26, look.nameColour);
 
-    DrawWheel(p, QPointF(82, wheelY), wheelR);
-    DrawWheel(p, QPointF(318, wheelY), wheelR);
+    DrawWheel(p, QPointF(rearX, wheelY), wheelR);
+    DrawWheel(p, QPointF(frontX, wheelY), wheelR);
 }
 
 void DrawDoubleDeck(QPainter& p, const BusLook& look) {
     const qreal wheelY = 232;
     const qreal wheelR = 24;
+    const qreal rearX = 58;
+    const qreal frontX = 242;
     QPainterPath body;
     body.moveTo(6, 30);
     body.quadTo(6, 8, 30, 8);
@@ -191,16 +209,16 @@ void DrawDoubleDeck(QPainter& p, const BusLook& look) {
     body.quadTo(4, 238, 4, 224);
     body.closeSubpath();
     QPainterPath arches;
-    arches.addEllipse(QPointF(62, wheelY), wheelR + 5, wheelR + 5);
-    arches.addEllipse(QPointF(236, wheelY), wheelR + 5, wheelR + 5);
+    arches.addEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
+    arches.addEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
     const QPainterPath shell = body.subtracted(arches);
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawEllipse(QPointF(150, 258), 150, 6);
     p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(62, wheelY), wheelR + 5, wheelR + 5);
-    p.drawEllipse(QPointF(236, wheelY), wheelR + 5, wheelR + 5);
+    p.drawEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
+    p.drawEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
 
     p.setPen(QPen(look.body.darker(160), 2));
     p.setBrush(BodyGradient(look.body, 8, 238));
@@ -221,14 +239,15 @@ void DrawDoubleDeck(QPainter& p, const BusLook& look) {
     for (int i = 0; i < 4; ++i) {
         DrawGlass(p, QRectF(16 + i * 64, 24, 56, 50), 6);
     }
-    for (int i = 0; i < 3; ++i) {
-        DrawGlass(p, QRectF(16 + i * 58, 140, 50, 50), 5);
+    for (int i = 0; i < 2; ++i) {
+        DrawGlass(p, QRectF(16 + i * 64, 140, 56, 50), 5);
     }
+    DrawGlass(p, QRectF(202, 140, 34, 40), 5);
     p.setPen(QPen(QColor(40, 40, 44), 2));
     p.setBrush(look.body.darker(115));
-    p.drawRoundedRect(QRectF(196, 136, 40, 96), 4, 4);
-    DrawGlass(p, QRectF(199, 140, 16, 88), 3);
-    DrawGlass(p, QRectF(217, 140, 16, 88), 3);
+    p.drawRoundedRect(QRectF(148, 136, 42, 96), 4, 4);
+    DrawGlass(p, QRectF(151, 140, 17, 88), 3);
+    DrawGlass(p, QRectF(170, 140, 17, 88), 3);
     QPainterPath screen;
     screen.moveTo(244, 140);
     screen.lineTo(290, 140);
@@ -251,8 +270,8 @@ void DrawDoubleDeck(QPainter& p, const BusLook& look) {
 
     DrawName(p, QRectF(20, 82, 220, 48), look.name, 42, look.nameColour);
 
-    DrawWheel(p, QPointF(62, wheelY), wheelR);
-    DrawWheel(p, QPointF(236, wheelY), wheelR);
+    DrawWheel(p, QPointF(rearX, wheelY), wheelR);
+    DrawWheel(p, QPointF(frontX, wheelY), wheelR);
 }
 
 }  // namespace
@@ -280,6 +299,15 @@ void DrawStreetBackdrop(QPainter& painter, const QRectF& area, qreal roadTop) {
     sky.setColorAt(0.0, QColor(150, 200, 240));
     sky.setColorAt(1.0, QColor(228, 242, 252));
     painter.fillRect(QRectF(area.left(), area.top(), area.width(), roadTop - area.top()), sky);
+    // Pale town blocks on the horizon.
+    const qreal heights[] = {0.55, 0.8, 0.4, 0.7, 0.95, 0.5, 0.65, 0.35, 0.85, 0.6};
+    const qreal blockWidth = area.width() / 9;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(196, 218, 236));
+    for (int i = 0; i < 10; ++i) {
+        const qreal h = (roadTop - area.top()) * 0.6 * heights[i];
+        painter.drawRect(QRectF(area.left() + i * blockWidth - 3, roadTop - h, blockWidth - 2, h));
+    }
     painter.fillRect(QRectF(area.left(), roadTop, area.width(), 4), QColor(190, 190, 186));
     painter.fillRect(QRectF(area.left(), roadTop + 4, area.width(), area.bottom() - roadTop - 4),
                      QColor(96, 98, 104));

@@ -14,6 +14,7 @@ struct BusLook {
     bool doubleDeck = false;
     bool routeBand = false;  // stripe in the four route colours instead of one
     QColor nameColour = Qt::white;
+    bool litInside = false;  // warm windows with passengers, for an evening scene
 };
 
 // Draws a bus seen from its left side, front to the right, fitted into box (wheels

@@ -60,7 +60,7 @@ const std::array<Stop, 36> kStops = {{
     {"Bunder", 188, 454},
 }};
 
-const QColor kBlocks(226, 219, 206);
+const QColor kBlocks(229, 223, 211);
 const QColor kWater(164, 206, 228);
 const QColor kWaterEdge(120, 170, 200);
 const QColor kPark(196, 226, 176);
@@ -122,14 +122,14 @@ QPainterPath RoundRect(qreal x, qreal y, qreal w, qreal h, qreal r) {
 
 // Quarters of the city, tinted beneath the streets.
 std::vector<Area> Districts() {
-    const QColor homes(238, 220, 206);
-    const QColor homesEdge(222, 200, 184);
-    const QColor centre(232, 214, 214);
-    const QColor centreEdge(214, 192, 192);
-    const QColor works(222, 218, 226);
-    const QColor worksEdge(200, 196, 210);
-    const QColor campus(240, 232, 196);
-    const QColor campusEdge(220, 208, 160);
+    const QColor homes(246, 212, 190);
+    const QColor homesEdge(226, 190, 166);
+    const QColor centre(236, 196, 200);
+    const QColor centreEdge(214, 172, 176);
+    const QColor works(208, 206, 222);
+    const QColor worksEdge(186, 184, 204);
+    const QColor campus(244, 230, 170);
+    const QColor campusEdge(220, 204, 140);
     return {
         {SmoothClosed({{122, 92}, {206, 84}, {236, 118}, {190, 150}, {128, 150}, {112, 120}}),
          homes, homesEdge},
@@ -146,6 +146,8 @@ std::vector<Area> Districts() {
          centre, centreEdge},
         {SmoothClosed({{250, 24}, {330, 22}, {350, 58}, {300, 70}, {258, 62}}), works, worksEdge},
         {SmoothClosed({{410, 40}, {480, 36}, {500, 80}, {440, 92}}), works, worksEdge},
+        {SmoothClosed({{404, 128}, {466, 112}, {488, 176}, {462, 246}, {410, 236}, {396, 180}}),
+         homes, homesEdge},
         {RoundRect(186, 142, 58, 62, 12), campus, campusEdge},
         {RoundRect(310, 206, 54, 44, 10), campus, campusEdge},
         {RoundRect(326, 336, 40, 34, 8), campus, campusEdge},
@@ -219,10 +221,12 @@ std::vector<std::vector<QPointF>> CityStreets() {
     return streets;
 }
 
-void DrawAreas(QPainter& p, const std::vector<Area>& areas) {
+void DrawAreas(QPainter& p, const std::vector<Area>& areas, int alpha = 255) {
     for (const Area& area : areas) {
+        QColor fill = area.fill;
+        fill.setAlpha(alpha);
         p.setPen(QPen(area.edge, 1.2));
-        p.setBrush(area.fill);
+        p.setBrush(fill);
         p.drawPath(area.path);
     }
 }
@@ -239,7 +243,7 @@ void DrawMinorStreets(QPainter& p, const QPainterPath& open) {
     turn.rotate(-9);
     turn.translate(-328, -250);
     p.setTransform(turn, true);
-    p.setPen(QPen(QColor(252, 250, 246), 1.6));
+    p.setPen(QPen(QColor(247, 244, 238), 1.5));
     for (int x = -200; x < 900; x += 21) {
         p.drawLine(QPointF(x, -200), QPointF(x, 720));
     }
@@ -321,6 +325,38 @@ void DrawWater(QPainter& p) {
     p.drawRect(QRectF(426, 448, 6, 4));
 }
 
+// A small airliner seen from above, nose along the given heading.
+void DrawPlane(QPainter& p, QPointF at, qreal heading) {
+    p.save();
+    p.translate(at);
+    p.rotate(heading);
+    QPainterPath plane;
+    plane.moveTo(9, 0);
+    plane.quadTo(8, -1.6, 4, -1.6);
+    plane.lineTo(1, -1.6);
+    plane.lineTo(-3, -9);
+    plane.lineTo(-5, -9);
+    plane.lineTo(-3, -1.6);
+    plane.lineTo(-7, -1.4);
+    plane.lineTo(-9, -4);
+    plane.lineTo(-10, -4);
+    plane.lineTo(-9, 0);
+    plane.lineTo(-10, 4);
+    plane.lineTo(-9, 4);
+    plane.lineTo(-7, 1.4);
+    plane.lineTo(-3, 1.6);
+    plane.lineTo(-5, 9);
+    plane.lineTo(-3, 9);
+    plane.lineTo(1, 1.6);
+    plane.lineTo(4, 1.6);
+    plane.quadTo(8, 1.6, 9, 0);
+    plane.closeSubpath();
+    p.setPen(QPen(QColor(90, 96, 110), 0.8));
+    p.setBrush(QColor(250, 250, 252));
+    p.drawPath(plane);
+    p.restore();
+}
+
 void DrawLandmarks(QPainter& p) {
     // Racecourses: the dog track by stop 2 and the horse course by stop 17.
     p.setBrush(Qt::NoBrush);
@@ -372,6 +408,10 @@ void DrawLandmarks(QPainter& p) {
     p.restore();
     p.setPen(QPen(QColor(150, 152, 158), 4));
     p.drawLine(QPointF(100, 420), QPointF(124, 430));
+    p.setPen(QPen(QColor(140, 140, 150), 1));
+    p.setBrush(QColor(200, 200, 208));
+    p.drawRect(QRectF(98, 426, 14, 9));
+    DrawPlane(p, QPointF(40, 398), -12);
 
     // Park paths.
     p.setBrush(Qt::NoBrush);
@@ -411,9 +451,9 @@ void DrawDistrictNames(QPainter& p) {
         QPointF at;
         const char* text;
     } names[] = {
-        {{40, 150}, "NORTHSIDE"},  {{392, 140}, "EASTGATE"}, {{14, 330}, "WESTFIELD"},
+        {{40, 150}, "NORTHSIDE"},  {{392, 140}, "EASTGATE"}, {{10, 356}, "WESTFIELD"},
         {{366, 300}, "OLD TOWN"},  {{176, 275}, "CENTRE"},   {{400, 22}, "WATERWORKS"},
-        {{540, 300}, "SOUTH BAY"}, {{30, 200}, "LAKEVIEW"},
+        {{478, 372}, "SOUTH BAY"}, {{30, 200}, "HILLSIDE"},
     };
     for (const auto& n : names) {
         p.drawText(n.at, n.text);
@@ -601,6 +641,54 @@ void DrawCompass(QPainter& p, QPointF c) {
     p.drawText(QRectF(c.x() - 10, c.y() - 36, 20, 14), Qt::AlignCenter, "N");
 }
 
+// An island in the bay with a lighthouse, and the ferry to it from the Bunder.
+void DrawIsland(QPainter& p) {
+    QPainterPath ferry;
+    ferry.moveTo(214, 494);
+    ferry.cubicTo(340, 500, 470, 420, 560, 312);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(90, 130, 170), 1.2, Qt::DashLine));
+    p.drawPath(ferry);
+
+    const QPainterPath island =
+        SmoothClosed({{560, 290}, {586, 276}, {616, 282}, {626, 300}, {600, 314}, {568, 310}});
+    QPainterPathStroker rim;
+    rim.setWidth(6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSand);
+    p.drawPath(rim.createStroke(island).united(island));
+    p.setPen(QPen(kParkEdge, 1));
+    p.setBrush(kPark);
+    p.drawPath(island);
+    p.setPen(Qt::NoPen);
+    for (const QPointF t :
+         {QPointF(578, 292), QPointF(590, 286), QPointF(600, 298), QPointF(584, 302)}) {
+        p.setBrush(QColor(120, 176, 100));
+        p.drawEllipse(t, 4, 4);
+        p.setBrush(QColor(150, 200, 124));
+        p.drawEllipse(t - QPointF(1, 1), 2.2, 2.2);
+    }
+    // Lighthouse: white tower, dark lantern.
+    p.setPen(QPen(QColor(90, 90, 100), 0.8));
+    p.setBrush(Qt::white);
+    QPainterPath tower;
+    tower.moveTo(612, 298);
+    tower.lineTo(614, 282);
+    tower.lineTo(618, 282);
+    tower.lineTo(620, 298);
+    tower.closeSubpath();
+    p.drawPath(tower);
+    p.setBrush(QColor(70, 70, 90));
+    p.drawRect(QRectF(613, 278, 6, 4));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(9);
+    font.setItalic(true);
+    p.setFont(font);
+    p.setPen(QColor(80, 110, 130));
+    p.drawText(QPointF(562, 328), "Gull Island");
+    p.drawText(QPointF(392, 470), "ferry");
+}
+
 }  // namespace
 
 QImage DrawMapPicture(const QString& dataDir) {
@@ -615,8 +703,8 @@ QImage DrawMapPicture(const QString& dataDir) {
     for (const Area& park : parks) {
         open = open.united(park.path);
     }
-    DrawAreas(p, Districts());
     DrawMinorStreets(p, open);
+    DrawAreas(p, Districts(), 150);
     DrawAreas(p, parks);
     DrawTrees(p);
     DrawWater(p);
@@ -624,7 +712,8 @@ QImage DrawMapPicture(const QString& dataDir) {
     DrawStreets(p, CityStreets(), 4);
     DrawStreets(p, RouteStreets(dataDir), 5.5);
     DrawDistrictNames(p);
-    DrawCompass(p, QPointF(600, 200));
+    DrawCompass(p, QPointF(618, 186));
+    DrawIsland(p);
     DrawCartouche(p);
     DrawStopLabels(p);
     DrawStopMarkers(p);

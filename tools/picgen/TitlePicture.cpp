@@ -52,12 +52,21 @@ void DrawSky(QPainter& p, int w, int horizon) {
     p.setBrush(QColor(255, 226, 150));
     p.drawEllipse(sun, 46, 46);
 
-    // Long thin clouds lit from below.
-    p.setBrush(QColor(255, 200, 170, 70));
-    p.drawRoundedRect(QRectF(40, 300, 260, 9), 4, 4);
-    p.drawRoundedRect(QRectF(110, 318, 190, 6), 3, 3);
-    p.drawRoundedRect(QRectF(470, 270, 250, 8), 4, 4);
-    p.drawRoundedRect(QRectF(420, 288, 170, 6), 3, 3);
+    // Long soft clouds lit from below.
+    const QRectF clouds[] = {
+        {30, 294, 280, 18}, {120, 314, 190, 10}, {460, 262, 270, 16}, {410, 284, 180, 10}};
+    for (const QRectF& c : clouds) {
+        QRadialGradient puff(c.center(), c.width() / 2);
+        puff.setColorAt(0.0, QColor(255, 196, 176, 110));
+        puff.setColorAt(1.0, QColor(255, 196, 176, 0));
+        p.setBrush(puff);
+        p.save();
+        p.translate(c.center());
+        p.scale(1.0, c.height() / c.width());
+        p.translate(-c.center());
+        p.drawEllipse(c.center(), c.width() / 2, c.width() / 2);
+        p.restore();
+    }
 }
 
 void DrawSkyline(QPainter& p, int w, int ground, uint32_t seed, QColor wall, QColor lit, int minH,
@@ -232,8 +241,17 @@ QImage DrawTitlePicture() {
     DrawStreetLamp(p, 460, ground + 16);
     DrawStopSign(p, 226, ground + 16);
 
+    // Headlight glow on the road ahead of the bus.
+    QRadialGradient beam(QPointF(744, 528), 70);
+    beam.setColorAt(0, QColor(255, 240, 190, 70));
+    beam.setColorAt(1, QColor(255, 240, 190, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(beam);
+    p.drawEllipse(QPointF(744, 528), 70, 26);
+
     BusLook look{
         QColor(246, 244, 238), QColor(kPurple), QColor(70, 72, 84), "TROVIK", "CITY", false, true};
+    look.litInside = true;
     DrawBus(p, QRectF(300, 380, 432, 178), look);
 
     DrawTitleText(p, w);
