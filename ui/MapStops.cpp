@@ -1,3 +1,4 @@
+#include "ConfirmDlg.h"
 #include "TrovikDlg.h"
 
 // The 36 buttons over the numbered stops of the map, each with the name of its stop.
@@ -110,4 +111,15 @@ void CTrovikDlg::OnMapStop36() {
     OnMapStop("Bunder");
 }
 
-void CTrovikDlg::OnMapStop(LPCTSTR /*stopName*/) {}
+void CTrovikDlg::OnMapStop(LPCTSTR stopName) {
+    CConfirmDlg confirmDlg(nullptr);
+    confirmDlg.DoModal();
+    // A name that no list item begins with leaves the list and its field as they were.
+    if (g_nConfirmChoice == 1) {
+        m_comboStart.SelectString(1, stopName);
+        g_nConfirmChoice = 0;
+    } else if (g_nConfirmChoice == 2) {
+        m_comboDest.SelectString(1, stopName);
+        g_nConfirmChoice = 0;
+    }
+}
