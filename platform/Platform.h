@@ -354,6 +354,7 @@ public:
     void OnPaint();
 
     UINT TemplateId() const { return m_nIDTemplate; }
+    CWnd* GetParent() const { return m_pParentWnd; }
 
     DECLARE_MESSAGE_MAP()
 
@@ -378,6 +379,9 @@ public:
     void Enable3dControls() {}
 
     CWnd* m_pMainWnd = nullptr;
+    LPCTSTR m_pszAppName;  // the default caption of message boxes: "Trovik" unless given
+    // What the help command (F1) shows; the application may set its own text.
+    CString m_strHelpText = "No help is available for this window.";
 
     DECLARE_MESSAGE_MAP()
 };
@@ -385,6 +389,21 @@ public:
 CWinApp* AfxGetApp();
 inline void AfxEnableControlContainer() {}
 
-// The program's entry: creates the Qt application, loads the resources and runs the
-// application object's InitInstance. Returns the process exit status.
+// The program's entry: creates the Qt application, loads the fonts and the resource script
+// (":/res/trovik.rc" with ":/res/resource.h"), runs the application object's InitInstance and
+// returns the process exit status: 0 when InitInstance has run, 1 when the script is missing
+// or malformed (the reason goes to standard error).
 int AfxWinMain(int argc, char** argv);
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+// Prints text (lines separated by '\n', tabs kept) under a bold title: opens the print dialog
+// owned by owner's window and prints on the chosen printer or into a PDF file. Returns TRUE
+// only when the job was handed over; FALSE when the user cancelled or printing failed.
+// With the environment variable TROVIK_PRINT_TO_PDF set to a path (or after
+// SetPrintToPdfForTesting), no dialog opens and the document goes straight to that PDF file.
+BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text);
+void SetPrintToPdfForTesting(const std::string& path);  // empty: back to the print dialog
+
+// Number of DoModal loops running right now (0 when no dialog is open).
+int PlatformModalDepth();

@@ -1,0 +1,133 @@
+#pragma once
+
+// Qt side of the platform, shared by its sources; never included by the dialog classes.
+
+#include <QColor>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "DialogUnits.h"
+#include "Platform.h"
+#include "ResourceScript.h"
+
+class QButtonGroup;
+class QPainter;
+
+struct IconHandle {
+    QIcon icon;
+};
+
+namespace platform {
+
+QString ToQt(const char* text);
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
+
+// The resource script in use: the program's, or one a test installed.
+const rc::ResourceScript& Script();
+QPixmap BitmapResource(int id);
+HICON IconResource(int id);
+void ReleaseResources();
+
+// Text of a control label with its mnemonic marks taken out ("&&" stays one '&').
+QString WithoutMnemonics(const QString& text);
+// Sets a button's label; a multi-line button breaks it into lines that fit its width.
+void SetButtonLabel(QWidget* button, const QString& text);
+
+// The lines drawn through CClientDC: a transparent child on top of every sibling, painted
+// without anti-aliasing so each pixel of a line has exactly the pen's colour.
+class OverlayWidget : public QWidget {
+public:
+    explicit OverlayWidget(QWidget* parent);
+    void AddLine(QPoint from, QPoint to, const CPen& pen);
+    int LineCount() const { return static_cast<int>(m_lines.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Line {
+        QPoint from, to;
+        QColor color;
+        int width;
+        int style;
+    };
+    std::vector<Line> m_lines;
+};
+
+// The top-level window of a dialog.
+class DialogWindow : public QWidget {
+public:
+    DialogWindow(CDialog* owner, const rc::DialogTemplate& tmpl);
+    ~DialogWindow() override;
+
+    CDialog* Owner() const { return m_owner; }
+    OverlayWidget* Overlay() const { return m_overlay; }
+    QWidget* Control(int id) const;
+    CWnd* Wrapper(int id);  // a window object for GetDlgItem, of the control's class
+    const rc::DialogTemplate& Template() const { return m_template; }
+    rc::BaseUnits Units() const { return m_units; }
+    QPainter* Painter() const { return m_painter; }
+    void OpenSystemMenu(QPoint globalPos);
+    QMenu* SystemMenu() const { return m_sysMenu; }
+    void FocusFirstTabStop();
+    void SetProgrammaticClose(bool on) { m_programmaticClose = on; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    QWidget* MakeControl(const rc::ControlTemplate& c, int group);
+    bool HandleKey(QKeyEvent* event);
+    void Command(int id);
+    void PostSysCommand(UINT id);
+
+    CDialog* m_owner;
+    const rc::DialogTemplate& m_template;
+    rc::BaseUnits m_units;
+    OverlayWidget* m_overlay = nullptr;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QButtonGroup*> m_radioGroups;
+    std::map<int, std::unique_ptr<CWnd>> m_wrappers;
+    int m_defaultId = IDOK;
+    QPainter* m_painter = nullptr;
+    QPointer<QMenu> m_sysMenu;
+    bool m_programmaticClose = false;
+};
+
+// The windows that hold a modal loop, innermost last.
+struct ModalFrame {
+    QPointer<QWidget> widget;
+    CDialog* dialog = nullptr;  // null for a message box
+    QEventLoop* loop = nullptr;
+    bool ended = false;
+};
+std::vector<ModalFrame*>& ModalStack();
+bool Aborting();
+
+// Dispatches a message to the dialog and, when it does not handle a command, to the app.
+void DispatchCommand(CDialog* dialog, UINT id);
+DialogWindow* WindowOf(const CWnd* wnd);
+
+}  // namespace platform
+
+// Reaches into CDialog for the platform's own sources.
+struct DialogAccess {
+    static platform::DialogWindow* Window(const CDialog* dialog);
+    static platform::ModalFrame* Frame(const CDialog* dialog);
+    static std::vector<CWnd*>& Bound(CDialog* dialog);
+};

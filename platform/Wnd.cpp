@@ -1,0 +1,405 @@
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "PlatformPrivate.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSwHide = 0;
+constexpr int kSwMinimize = 6;
+
+// Order of a sorted list: letters without regard to case, punctuation before digits and
+// digits before letters, as the list controls the templates were made for sort them.
+int SortWeight(unsigned char c) {
+    if (c >= 0x80) {
+        return 0x300 + c;
+    }
+    if (std::isalpha(c)) {
+        return 0x200 + std::tolower(c);
+    }
+    if (std::isdigit(c)) {
+        return 0x100 + c;
+    }
+    return c;
+}
+
+bool SortsBefore(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int wa = SortWeight(static_cast<unsigned char>(a[i]));
+        const int wb = SortWeight(static_cast<unsigned char>(b[i]));
+        if (wa != wb) {
+            return wa < wb;
+        }
+    }
+    return a.size() < b.size();
+}
+
+QComboBox* Combo(const CWnd* wnd) {
+    return qobject_cast<QComboBox*>(wnd->Widget());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CWnd
+
+CWnd::~CWnd() = default;
+
+void CWnd::Attach(QWidget* widget, int id) {
+    m_pWidget = widget;
+    m_nID = id;
+}
+
+void CWnd::Detach() {
+    m_pWidget = nullptr;
+    m_pSysMenu.reset();
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    DialogWindow* window = dynamic_cast<DialogWindow*>(m_pWidget);
+    return window ? window->Wrapper(id) : nullptr;
+}
+
+void CWnd::SetWindowText(LPCTSTR text) {
+    if (!m_pWidget) {
+        return;
+    }
+    const QString t = ToQt(text);
+    if (m_pWidget->isWindow()) {
+        m_pWidget->setWindowTitle(t);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+        edit->setText(t);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+        QString plain = t;
+        plain.remove('\r');
+        multi->setPlainText(plain);
+    } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
+        if (combo->isEditable()) {
+            combo->setEditText(t);
+        } else {
+            combo->setCurrentIndex(combo->findText(t, Qt::MatchFixedString));
+        }
+    } else {
+        m_pWidget->setProperty("trovikText", t);
+        if (auto* label = qobject_cast<QLabel*>(m_pWidget)) {
+            label->setText(m_pWidget->property("trovikNoPrefix").toBool() ? t
+                                                                          : WithoutMnemonics(t));
+        } else if (qobject_cast<QAbstractButton*>(m_pWidget)) {
+            SetButtonLabel(m_pWidget, t);
+        }
+        m_pWidget->update();
+    }
+}
+
+void CWnd::GetWindowText(CString& text) const {
+    if (!m_pWidget) {
+        text.Empty();
+        return;
+    }
+    QString t;
+    if (m_pWidget->isWindow()) {
+        t = m_pWidget->windowTitle();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+        t = edit->text();
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+        t = multi->toPlainText();
+    } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
+        t = combo->currentText();
+    } else {
+        t = m_pWidget->property("trovikText").toString();
+    }
+    text = FromQt(t);
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return m_nID;
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    if (!rect) {
+        return;
+    }
+    *rect = CRect{};
+    if (m_pWidget) {
+        rect->right = m_pWidget->width();
+        rect->bottom = m_pWidget->height();
+    }
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_pWidget && m_pWidget->window()->isMinimized();
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return m_pWidget && m_pWidget->isVisible();
+}
+
+void CWnd::ShowWindow(int show) {
+    if (!m_pWidget) {
+        return;
+    }
+    if (show == kSwHide) {
+        m_pWidget->hide();
+    } else if (show == kSwMinimize && m_pWidget->isWindow()) {
+        m_pWidget->showMinimized();
+    } else {
+        m_pWidget->show();
+    }
+}
+
+void CWnd::EnableWindow(BOOL enable) {
+    if (m_pWidget) {
+        m_pWidget->setEnabled(enable != FALSE);
+    }
+}
+
+void CWnd::SetFocus() {
+    if (m_pWidget) {
+        m_pWidget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CWnd::Invalidate(BOOL /*erase*/) {
+    if (m_pWidget) {
+        m_pWidget->update();
+    }
+}
+
+void CWnd::UpdateWindow() {
+    if (m_pWidget) {
+        m_pWidget->repaint();
+    }
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL /*big*/) {
+    if (m_pWidget && icon) {
+        m_pWidget->window()->setWindowIcon(icon->icon);
+    }
+    return nullptr;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* dialog = dynamic_cast<CDialog*>(this);
+    switch (message) {
+        case WM_COMMAND:
+            if (dialog) {
+                DispatchCommand(dialog, static_cast<UINT>(wParam & 0xFFFF));
+            }
+            return 0;
+        case WM_SYSCOMMAND:
+            if (dialog) {
+                dialog->Dispatch(WM_SYSCOMMAND, 0, 0, wParam, lParam);
+            }
+            return 0;
+        case WM_PAINT:
+            if (m_pWidget) {
+                m_pWidget->update();
+            }
+            return 0;
+        default:
+            // WM_ICONERASEBKGND and the like: the window paints its own background.
+            return 0;
+    }
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+    auto* window = dynamic_cast<DialogWindow*>(m_pWidget);
+    if (!window || !(window->Template().style & rc::WS_SYSMENU)) {
+        return nullptr;
+    }
+    if (!m_pSysMenu || revert) {
+        std::vector<CMenu::Item> items;
+        const rc::DialogTemplate& t = window->Template();
+        if ((t.style & rc::WS_MINIMIZEBOX) || (t.exStyle & rc::WS_EX_APPWINDOW)) {
+            items.push_back({MF_STRING, SC_MINIMIZE, "Mi&nimize"});
+        }
+        items.push_back({MF_STRING, SC_CLOSE, "&Close\tAlt+F4"});
+        if (!m_pSysMenu) {
+            m_pSysMenu = std::make_unique<CMenu>();
+        }
+        m_pSysMenu->Reset(std::move(items));
+    }
+    return m_pSysMenu.get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CMenu
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
+    m_items.push_back({flags, (flags & MF_SEPARATOR) ? 0 : id, text});
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and edits
+
+int CButton::GetCheck() const {
+    auto* button = qobject_cast<QAbstractButton*>(m_pWidget);
+    return button && button->isChecked() ? 1 : 0;
+}
+
+void CButton::SetCheck(int check) {
+    auto* button = qobject_cast<QAbstractButton*>(m_pWidget);
+    if (!button || !button->isCheckable()) {
+        return;
+    }
+    // An exclusive group refuses to uncheck its checked button.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !check) {
+        group->setExclusive(false);
+    }
+    button->setChecked(check != 0);
+    if (exclusive && !check) {
+        group->setExclusive(true);
+    }
+}
+
+void CEdit::SetSel(int start, int end) {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+        const int length = static_cast<int>(edit->text().size());
+        if (start < 0) {
+            edit->deselect();
+            return;
+        }
+        const int to = end < 0 || end > length ? length : end;
+        const int from = std::min(start, length);
+        edit->setSelection(from, to - from);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+        QTextCursor cursor = multi->textCursor();
+        const int length = static_cast<int>(multi->toPlainText().size());
+        if (start < 0) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(std::min(start, length));
+            cursor.setPosition(end < 0 || end > length ? length : end, QTextCursor::KeepAnchor);
+        }
+        multi->setTextCursor(cursor);
+    }
+}
+
+void CEdit::ReplaceSel(LPCTSTR text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+        edit->insert(ToQt(text));
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+        QString t = ToQt(text);
+        t.remove('\r');
+        multi->insertPlainText(t);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CComboBox
+
+int CComboBox::AddString(LPCTSTR text) {
+    QComboBox* combo = Combo(this);
+    if (!combo) {
+        return CB_ERR;
+    }
+    const std::string item = text ? text : "";
+    int at = combo->count();
+    if (combo->property("trovikStyle").toUInt() & rc::CBS_SORT) {
+        // After the equal items already there, so equal names keep their order of arrival.
+        int lo = 0;
+        int hi = combo->count();
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (SortsBefore(item, FromQt(combo->itemText(mid)))) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        at = lo;
+    }
+    // Adding items never selects one nor changes the text in the edit field.
+    const int current = combo->currentIndex();
+    const QString editText = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->insertItem(at, ToQt(item));
+    if (current < 0) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) {
+            combo->setEditText(editText);
+        }
+    }
+    return at;
+}
+
+int CComboBox::GetCount() const {
+    QComboBox* combo = Combo(this);
+    return combo ? combo->count() : 0;
+}
+
+int CComboBox::GetCurSel() const {
+    QComboBox* combo = Combo(this);
+    return combo ? combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+    QComboBox* combo = Combo(this);
+    if (!combo) {
+        return CB_ERR;
+    }
+    if (index < 0 || index >= combo->count()) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) {
+            combo->setEditText(QString());
+        }
+        return CB_ERR;
+    }
+    combo->setCurrentIndex(index);
+    if (combo->isEditable()) {
+        combo->setEditText(combo->itemText(index));
+    }
+    return index;
+}
+
+void CComboBox::GetLBText(int index, CString& text) const {
+    QComboBox* combo = Combo(this);
+    if (!combo || index < 0 || index >= combo->count()) {
+        text.Empty();
+        return;
+    }
+    text = FromQt(combo->itemText(index));
+}
+
+void CComboBox::ResetContent() {
+    if (QComboBox* combo = Combo(this)) {
+        const QSignalBlocker block(combo);
+        combo->clear();
+    }
+}
+
+int CComboBox::FindString(int startAfter, LPCTSTR text) const {
+    QComboBox* combo = Combo(this);
+    if (!combo) {
+        return CB_ERR;
+    }
+    const int count = combo->count();
+    const QString prefix = ToQt(text);
+    const int start = startAfter < 0 || startAfter >= count ? -1 : startAfter;
+    for (int k = 1; k <= count; ++k) {
+        const int i = (start + k) % count;
+        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            return i;
+        }
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SelectString(int startAfter, LPCTSTR text) {
+    const int found = FindString(startAfter, text);
+    if (found == CB_ERR) {
+        return CB_ERR;
+    }
+    return SetCurSel(found);
+}
