@@ -27,6 +27,16 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
+// Every search writes its files anew, thousands of times per test: a memory file system keeps
+// that quick when the disk is busy. TMPDIR, when set, wins.
+fs::path ScratchRoot() {
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm", error)) {
+        return "/dev/shm";
+    }
+    return fs::temp_directory_path();
+}
+
 std::string FileText(const char* name) {
     return ReadTextFile(name).value_or("");
 }
@@ -54,7 +64,7 @@ class DefaultNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "trovik-data-XXXXXX").string();
+        std::string pattern = (ScratchRoot() / "trovik-data-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
         for (const auto& entry : fs::directory_iterator(TROVIK_DATA_DIR)) {

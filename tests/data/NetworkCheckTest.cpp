@@ -85,13 +85,14 @@ TEST_P(NetworkCheckTest, ReportsFinding) {
 }
 
 // PURPLE with 13 stops, Alpha, Hub and P3 to P13, and the given ids after the 13th.
+// Their ids (10, 20, 1002, ...) are no other route's.
 Edits FullPurple(const std::string& extraIds) {
     std::string ids = "1 3";
     std::vector<Stop> stops = {{"Alpha", 100, 100}, {"Hub", 200, 200}};
     std::string sheet = "Y7 Alpha Hub";
     std::string stopList = "Alpha Hub Beta Gamma Delta";
     for (int k = 0; k < 13; ++k) {
-        ids += " " + std::to_string(10 * (k + 1));
+        ids += " " + std::to_string(k < 2 ? 10 * (k + 1) : 1000 + k);
         if (k >= 2) {
             const std::string name = "P" + std::to_string(k + 1);
             stops.push_back({name, 100 + 10 * k, 400});
@@ -149,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"FourteenIds", FullPurple("140"), {"PURPLE.txt:16: error: more than 13 stop ids"}},
         CheckRow{"ThirteenIds", FullPurple(""), {}},
         CheckRow{"IdsFalling",
-                 {{"PURPLE.txt", "1 3 30 20"}},
-                 {"PURPLE.txt:4: error: stop id 20 does not rise after 30"}},
+                 {{"PURPLE.txt", "1 3 25 20"}},
+                 {"PURPLE.txt:4: error: stop id 20 does not rise after 25"}},
         CheckRow{"IdMinusOne",
                  {{"PURPLE.txt", "1 3 -1 20"}},
                  {"PURPLE.txt:3: error: -1 is not a stop id: it marks an empty slot"}},
@@ -209,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"CompanyNameInOtherCase",
                  {{"REDname.txt", NameFile("y7", {{"Hub", 200, 200}, {"Gamma", 300, 300}})}},
                  {"REDname.txt:1: error: y7 is spelled Y7 in BusCompany.txt"}},
+        CheckRow{"IdOfAStopOnAnotherRoute",
+                 {{"RED.txt", "1 2 20 30"}},
+                 {"RED.txt:4: error: stop id 30 is Beta on GREEN but Gamma on RED"}},
         CheckRow{"StationOnOneRouteOnly",
                  {{"01", "10 20 Alpha"}},
                  {"01:3: error: Alpha is not on GREEN"}},
@@ -229,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"GREENname2.txt:2: warning: route sheet lists the stops of GREEN in another "
                   "order"}},
         CheckRow{"StopTwiceOnRoute",
-                 {{"PURPLE.txt", "1 3 10 20 30"},
+                 {{"PURPLE.txt", "1 3 10 20 25"},
                   {"PURPLEname.txt",
                    NameFile("Y7", {{"Alpha", 100, 100}, {"Hub", 200, 200}, {"Alpha", 100, 100}})},
                   {"PURPLEname2.txt", "Y7 Alpha Hub Alpha"}},

@@ -80,7 +80,6 @@ struct Entry {
 };
 
 struct Route {
-    bool hasRouteFile = false;
     bool idsKnown = false;  // the route file was read to its end
     bool hasNameFile = false;
     std::optional<int32_t> fare;
@@ -174,6 +173,7 @@ public:
             CheckRouteNames(r);
             CheckSheetOrder(r);
         }
+        CheckSharedIds();
         for (const Transfer& transfer : m_transfers) {
             CheckTransfer(transfer);
         }
@@ -240,7 +240,6 @@ private:
             return;
         }
         Route& route = m_routes[r];
-        route.hasRouteFile = true;
         route.idsKnown = ReadRouteWords(r, Words(*text));
         route.usedSlots = route.ids.size();
     }
@@ -535,6 +534,25 @@ private:
         } else {
             Warning(SheetFile(r), token,
                     std::string("route sheet lists other stops than ") + kRouteNames[r]);
+        }
+    }
+
+    // The planner finds a stop by its id on every route, so one id must not stand for two
+    // stops.
+    void CheckSharedIds() {
+        std::map<int32_t, std::pair<std::string, int>> stopOfId;
+        for (int r = 0; r < kRoutes; ++r) {
+            const Route& route = m_routes[r];
+            for (std::size_t k = 0; k < route.ids.size() && k < route.entries.size(); ++k) {
+                const std::string& name = m_stops.Canonical(route.entries[k].name);
+                const auto [known, isNew] = stopOfId.try_emplace(route.ids[k], name, r);
+                const auto& [firstName, firstRoute] = known->second;
+                if (!isNew && firstName != name && firstRoute != r) {
+                    Error(RouteFile(r), TokenAt(k + 2),
+                          "stop id " + std::to_string(route.ids[k]) + " is " + firstName + " on " +
+                              kRouteNames[firstRoute] + " but " + name + " on " + kRouteNames[r]);
+                }
+            }
         }
     }
 
