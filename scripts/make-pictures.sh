@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the picture generator and redraws res/*.bmp and res/trovik.ico.
+# The map's main streets follow the routes in data/, so run this again when they change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/pictures
-cmake -S . -B "$build" -G Ninja >/dev/null
+build=build/pictures-gen
+cmake -S tools/picgen -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target trovik-picgen
-QT_QPA_PLATFORM=offscreen "$build/tools/picgen/trovik-picgen" res data
+QT_QPA_PLATFORM=offscreen "$build/trovik-picgen" res data
 ls -l res/*.bmp res/trovik.ico
