@@ -6,7 +6,10 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "NameSpellings.h"
 #include "WordReader.h"
 
 namespace {
@@ -60,17 +63,6 @@ int TokenAt(std::size_t wordIndex) {
     return static_cast<int>(wordIndex) + 1;
 }
 
-// Two spellings of one name: equal once case and underscores are ignored.
-std::string Fold(const std::string& word) {
-    std::string folded;
-    for (const char c : word) {
-        if (c != '_') {
-            folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-        }
-    }
-    return folded;
-}
-
 struct Entry {
     std::string name;
     int32_t x = 0;
@@ -98,50 +90,6 @@ struct Transfer {
     std::string station;
 };
 
-struct NameUse {
-    std::string file;
-    int token = 0;
-    std::string word;
-};
-
-// Names of one kind (stops or companies) as they occur across the files; the reference
-// file's spelling wins, otherwise the first one met.
-class Spellings {
-public:
-    explicit Spellings(std::string referenceFile) : m_referenceFile(std::move(referenceFile)) {}
-
-    void Add(const std::string& file, int token, const std::string& word) {
-        m_uses.push_back({file, token, word});
-        const std::string key = Fold(word);
-        const auto known = m_canonical.find(key);
-        if (known == m_canonical.end() ||
-            (file == m_referenceFile && known->second.file != m_referenceFile)) {
-            m_canonical[key] = {file, token, word};
-        }
-    }
-
-    const std::string& Canonical(const std::string& word) const {
-        const auto known = m_canonical.find(Fold(word));
-        return known == m_canonical.end() ? word : known->second.word;
-    }
-
-    template <typename ReportFn>
-    void ReportVariants(ReportFn report) const {
-        for (const NameUse& use : m_uses) {
-            const NameUse& canonical = m_canonical.at(Fold(use.word));
-            if (use.word != canonical.word) {
-                report(use.file, use.token,
-                       use.word + " is spelled " + canonical.word + " in " + canonical.file);
-            }
-        }
-    }
-
-private:
-    std::string m_referenceFile;
-    std::vector<NameUse> m_uses;
-    std::map<std::string, NameUse> m_canonical;
-};
-
 class Checker {
 public:
     explicit Checker(const NetworkFiles& files) : m_files(files) {}
@@ -161,12 +109,10 @@ public:
                 }
             }
         }
-        const auto reportError = [this](const std::string& file, int token,
-                                        const std::string& message) {
-            Error(file, token, message);
-        };
-        m_stops.ReportVariants(reportError);
-        m_companies.ReportVariants(reportError);
+        for (const NameSpellings* names : {&m_stops, &m_companies}) {
+            const std::vector<Finding> variants = names->Variants();
+            m_findings.insert(m_findings.end(), variants.begin(), variants.end());
+        }
         CheckFares();
         CheckStopLists();
         for (int r = 0; r < kRoutes; ++r) {
@@ -604,8 +550,8 @@ private:
     std::vector<Transfer> m_transfers;
     bool m_hasStopList = false;
     std::vector<std::pair<std::string, int>> m_stopList;
-    Spellings m_stops{kStopList};
-    Spellings m_companies{kCompanyList};
+    NameSpellings m_stops{kStopList};
+    NameSpellings m_companies{kCompanyList};
     std::map<std::string, std::tuple<int, int32_t, int32_t>> m_positions;
 };
 
