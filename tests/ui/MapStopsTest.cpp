@@ -1,0 +1,267 @@
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DialogDriver.h"
+#include "NetworkDirTest.h"
+#include "TrovikDlg.h"
+#include "resource.h"
+
+namespace {
+
+constexpr const char* kStartText = "<Choose the starting point>";
+constexpr const char* kDestText = "<Choose the destination>";
+constexpr const char* kNoChoice = "Please choose either of them!";
+
+constexpr int kMapButtons[] = {
+    IDC_STOP1,  IDC_STOP2,  IDC_STOP3,  IDC_STOP4,  IDC_STOP5,  IDC_STOP6,  IDC_STOP7,  IDC_STOP8,
+    IDC_STOP9,  IDC_STOP10, IDC_STOP11, IDC_STOP12, IDC_STOP13, IDC_STOP14, IDC_STOP15, IDC_STOP16,
+    IDC_STOP17, IDC_STOP18, IDC_STOP19, IDC_STOP20, IDC_STOP21, IDC_STOP22, IDC_STOP23, IDC_STOP24,
+    IDC_STOP25, IDC_STOP26, IDC_STOP27, IDC_STOP28, IDC_STOP29, IDC_STOP30, IDC_STOP31, IDC_STOP32,
+    IDC_STOP33, IDC_STOP34, IDC_STOP35, IDC_STOP36};
+
+// One click of a map button: the radio buttons clicked in the confirm dialog, then OK.
+struct Pick {
+    int button;
+    std::vector<int> radios;
+};
+
+class MapStopsTest : public NetworkDirTest {
+protected:
+    // Runs a main dialog, lets script work it, then closes it with Esc.
+    static void RunMain(const std::function<void(DialogDriver&)>& script) {
+        DialogDriver driver;
+        driver.Run(
+            [] {
+                CTrovikDlg dlg;
+                dlg.DoModal();
+            },
+            [&](DialogDriver& d) {
+                ASSERT_TRUE(d.WaitForDialog("Trovik"));
+                script(d);
+                d.PressEscape("Trovik");
+            });
+    }
+
+    // The confirm dialog's loop is over and the map button's handler has returned.
+    static void WaitForConfirmToClose(DialogDriver& d) {
+        ASSERT_TRUE(d.WaitForModalDepth(1));
+        EXPECT_EQ(d.ActiveCaption(), "Trovik");
+    }
+
+    static void DoPick(DialogDriver& d, const Pick& pick) {
+        d.Click(pick.button, "Trovik");
+        ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+        for (int radio : pick.radios) {
+            d.Click(radio, "Comfirm");
+        }
+        d.Click(IDOK, "Comfirm");
+        WaitForConfirmToClose(d);
+    }
+
+    // The field's text, and the selected item when the field shows one.
+    static void ExpectField(DialogDriver& d, int comboId, const std::string& text,
+                            bool itemSelected) {
+        EXPECT_EQ(d.Text(comboId, "Trovik"), text);
+        const int sel = d.ComboSelection(comboId, "Trovik");
+        if (!itemSelected) {
+            EXPECT_EQ(sel, -1);
+            return;
+        }
+        const std::vector<std::string> items = d.ComboItems(comboId, "Trovik");
+        ASSERT_GE(sel, 0);
+        ASSERT_LT(sel, static_cast<int>(items.size()));
+        EXPECT_EQ(items[sel], text);
+    }
+
+    static int ConfirmChoice(DialogDriver& d) {
+        int choice = -1;
+        d.OnGui([&] { choice = g_nConfirmChoice; });
+        return choice;
+    }
+};
+
+TEST_F(MapStopsTest, ConfirmedStopLandsInTheChosenField) {
+    struct Case {
+        const char* name;
+        std::vector<Pick> picks;
+        std::string start, dest;
+    };
+    const Case cases[] = {
+        {"button 25 as starting point, 30 as destination",
+         {{IDC_STOP25, {IDC_STARTING_POINT}}, {IDC_STOP30, {IDC_DESTINATION}}},
+         "Beach",
+         "Bazaar"},
+        {"button 30 as starting point", {{IDC_STOP30, {IDC_STARTING_POINT}}}, "Bazaar", kDestText},
+        {"last radio click counts",
+         {{IDC_STOP25, {IDC_STARTING_POINT, IDC_DESTINATION}}},
+         kStartText,
+         "Beach"},
+        {"same stop in both fields",
+         {{IDC_STOP1, {IDC_STARTING_POINT}}, {IDC_STOP1, {IDC_DESTINATION}}},
+         "Playground",
+         "Playground"},
+        {"a later pick replaces an earlier one",
+         {{IDC_STOP25, {IDC_STARTING_POINT}}, {IDC_STOP36, {IDC_STARTING_POINT}}},
+         "Bunder",
+         kDestText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunMain([&](DialogDriver& d) {
+            for (const Pick& pick : c.picks) {
+                DoPick(d, pick);
+            }
+            ExpectField(d, IDC_COMBO_START, c.start, c.start != kStartText);
+            ExpectField(d, IDC_COMBO_DEST, c.dest, c.dest != kDestText);
+            EXPECT_EQ(ConfirmChoice(d), 0);
+        });
+    }
+}
+
+// Each button's label names an entry of the stop index beside the map; the button must put
+// that entry's stop into the field.
+TEST_F(MapStopsTest, EveryButtonPicksTheStopOfItsIndexEntry) {
+    RunMain([&](DialogDriver& d) {
+        std::map<std::string, std::string> nameByNumber;
+        std::istringstream index(d.Text(IDC_INDEX, "Trovik"));
+        for (std::string entry; index >> entry;) {
+            const std::size_t dot = entry.find('.');
+            ASSERT_NE(dot, std::string::npos) << entry;
+            nameByNumber[entry.substr(0, dot)] = entry.substr(dot + 1);
+        }
+        ASSERT_EQ(nameByNumber.size(), 36u);
+        bool destination = false;
+        for (int button : kMapButtons) {
+            const std::string label = d.Text(button, "Trovik");
+            SCOPED_TRACE("button " + label);
+            ASSERT_EQ(nameByNumber.count(label), 1u);
+            DoPick(d, {button, {destination ? IDC_DESTINATION : IDC_STARTING_POINT}});
+            ExpectField(d, destination ? IDC_COMBO_DEST : IDC_COMBO_START, nameByNumber[label],
+                        true);
+            destination = !destination;
+        }
+    });
+}
+
+TEST_F(MapStopsTest, OkWithoutChoiceAsksAndKeepsTheDialogOpen) {
+    RunMain([&](DialogDriver& d) {
+        d.Click(IDC_STOP25, "Trovik");
+        ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+        d.Click(IDOK, "Comfirm");
+        EXPECT_EQ(d.AnswerMessageBox(), kNoChoice);
+        ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+        EXPECT_EQ(d.ModalDepth(), 2);
+        ExpectField(d, IDC_COMBO_START, kStartText, false);
+
+        // Enter is OK as well, and still asks.
+        d.PressEnter("Comfirm");
+        EXPECT_EQ(d.AnswerMessageBox(), kNoChoice);
+        ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+
+        d.Click(IDC_STARTING_POINT, "Comfirm");
+        d.Click(IDOK, "Comfirm");
+        WaitForConfirmToClose(d);
+        ExpectField(d, IDC_COMBO_START, "Beach", true);
+    });
+}
+
+TEST_F(MapStopsTest, CancelAfterChoiceChangesNothingAndForgetsTheChoice) {
+    struct Case {
+        const char* name;
+        std::function<void(DialogDriver&)> cancel;
+    };
+    const Case cases[] = {
+        {"Cancel button", [](DialogDriver& d) { d.Click(IDCANCEL, "Comfirm"); }},
+        {"Esc", [](DialogDriver& d) { d.PressEscape("Comfirm"); }},
+        {"close box", [](DialogDriver& d) { d.CloseWindow("Comfirm"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunMain([&](DialogDriver& d) {
+            d.Click(IDC_STOP25, "Trovik");
+            ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+            d.Click(IDC_STARTING_POINT, "Comfirm");
+            c.cancel(d);
+            WaitForConfirmToClose(d);
+            ExpectField(d, IDC_COMBO_START, kStartText, false);
+            ExpectField(d, IDC_COMBO_DEST, kDestText, false);
+            EXPECT_EQ(ConfirmChoice(d), 0);
+
+            // The next confirm dialog needs a choice again.
+            d.Click(IDC_STOP30, "Trovik");
+            ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+            EXPECT_FALSE(d.IsChecked(IDC_STARTING_POINT, "Comfirm"));
+            EXPECT_FALSE(d.IsChecked(IDC_DESTINATION, "Comfirm"));
+            d.Click(IDOK, "Comfirm");
+            EXPECT_EQ(d.AnswerMessageBox(), kNoChoice);
+            ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+            d.PressEscape("Comfirm");
+            WaitForConfirmToClose(d);
+            ExpectField(d, IDC_COMBO_START, kStartText, false);
+        });
+    }
+}
+
+TEST_F(MapStopsTest, TypedTextInTheChosenFieldIsReplaced) {
+    RunMain([&](DialogDriver& d) {
+        d.Type(IDC_COMBO_START, "Bea", "Trovik");
+        d.Type(IDC_COMBO_DEST, "my own words", "Trovik");
+        DoPick(d, {IDC_STOP25, {IDC_STARTING_POINT}});
+        ExpectField(d, IDC_COMBO_START, "Beach", true);
+        EXPECT_EQ(d.Text(IDC_COMBO_DEST, "Trovik"), "my own words");
+    });
+}
+
+// Other stop files: names missing from the lists, and names that only begin an item.
+TEST_F(MapStopsTest, MatchingOnOtherStopLists) {
+    struct Case {
+        const char* name;
+        const char* busStop;
+        Pick pick;
+        std::string start, dest;
+    };
+    const Case cases[] = {
+        {"missing name, starting point",
+         "Airport Bazaar Casino Museum\n",
+         {IDC_STOP25, {IDC_STARTING_POINT}},
+         kStartText,
+         kDestText},
+        {"missing name, destination",
+         "Airport Bazaar Casino Museum\n",
+         {IDC_STOP25, {IDC_DESTINATION}},
+         kStartText,
+         kDestText},
+        // Sorted: Beach, Beach_Hut, Beach_Side, Zoo. The search starts at the third item.
+        {"a longer name from the third item on wins over the exact one",
+         "Zoo Beach_Side Beach Beach_Hut",
+         {IDC_STOP25, {IDC_STARTING_POINT}},
+         "Beach_Side",
+         kDestText},
+        // Sorted: Bazaar, Beach_Hut, Casino, Zoo. Nothing from the third item on, so it wraps.
+        {"wraps round to the first two items",
+         "Casino Beach_Hut Zoo Bazaar",
+         {IDC_STOP25, {IDC_DESTINATION}},
+         kStartText,
+         "Beach_Hut"},
+        {"case does not matter",
+         "Airport beach Casino",
+         {IDC_STOP25, {IDC_STARTING_POINT}},
+         "beach",
+         kDestText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("BusStop.txt", c.busStop);
+        RunMain([&](DialogDriver& d) {
+            DoPick(d, c.pick);
+            ExpectField(d, IDC_COMBO_START, c.start, c.start != kStartText);
+            ExpectField(d, IDC_COMBO_DEST, c.dest, c.dest != kDestText);
+            EXPECT_EQ(ConfirmChoice(d), 0);
+        });
+    }
+}
+
+}  // namespace
