@@ -1,6 +1,7 @@
 #include "DirectResultDlg.h"
 
 #include "AnswerText.h"
+#include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
@@ -45,14 +46,20 @@ void CDirectResultDlg::OnOK() {
 }
 
 CString CDirectResultDlg::PrintText() const {
-    CString text = "Result\n\n";
+    CString text;
     text += "Bus Company: " + BoxText(m_editCompany) + "\n";
     text += "Bus Code: " + BoxText(m_editBusCode) + "\n";
     text += "Free: " + BoxText(m_editFare) + "\n";
-    text += "Bus Route: " + BoxText(m_editRoute) + "\n";
+    text += "Bus Route:\n";
+    text += RoutePrintLines(BoxText(m_editRoute).Str());
     return text;
 }
 
 void CDirectResultDlg::OnPrint() {
-    // Printing comes with the platform's print dialog; until then Print does nothing.
+    // Cancelled or failed: nothing was printed, so the answer stays on screen and says nothing.
+    if (!PrintTextDocument(this, "Result", PrintText())) {
+        return;
+    }
+    MessageBox("The information finish printing!! Thank you for your using!!", nullptr, 0);
+    CDialog::OnOK();
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "AnswerText.h"
+#include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
@@ -64,7 +65,7 @@ void CTransferResultDlg::OnOK() {
 }
 
 CString CTransferResultDlg::PrintText() const {
-    CString text = "Result\n\n";
+    CString text;
     text += "First Bus\n";
     text += "Bus Company: " + BoxText(m_editCompany1) + "\n";
     text += "Bus Code: " + BoxText(m_editBusCode1) + "\n";
@@ -75,10 +76,17 @@ CString CTransferResultDlg::PrintText() const {
     text += "Free: " + BoxText(m_editFare2) + "\n\n";
     text += "Transfer Station: " + BoxText(m_editTransfer) + "\n";
     text += "Total Cost: " + BoxText(m_editTotal) + "\n";
-    text += "Bus Route: " + BoxText(m_editRoute) + "\n";
+    text += "Bus Route:\n";
+    text += RoutePrintLines(BoxText(m_editRoute).Str());
     return text;
 }
 
 void CTransferResultDlg::OnPrint() {
-    // Printing comes with the platform's print dialog; until then Print does nothing.
+    // Cancelled or failed: nothing was printed, so the answer stays on screen and says nothing.
+    if (!PrintTextDocument(this, "Result", PrintText())) {
+        return;
+    }
+    MessageBox("The information finish printing!! Thank you for your using!!", nullptr, 0);
+    // The base OK, not ours: printing leaves the map path as it is.
+    CDialog::OnOK();
 }
