@@ -40,10 +40,12 @@ PixelRect DuToPixels(const DuRect& r, BaseUnits b) {
 }
 
 int TextPixelSize(BaseUnits b) {
-    if (b.y <= 13) {
+    // Measured with the shipped DejaVu Sans so that the longest labels of the templates fit
+    // their boxes: "System" (8 x 16) is drawn bold.
+    if (b.y <= 13 || b.x <= 8) {
         return 11;
     }
-    return b.x >= 9 ? 14 : 13;
+    return 12;
 }
 
 }  // namespace rc

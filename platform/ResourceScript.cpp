@@ -322,12 +322,19 @@ private:
                                          m_text[m_pos] == 'U' || m_text[m_pos] == 'u')) {
             ++m_pos;
         }
-        t.text = std::string(m_text.substr(start, m_pos - start));
-        if (!anyDigit ||
-            (m_pos < m_text.size() &&
-             (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))) {
-            throw Failure{m_line, "malformed number '" + t.text + "'"};
+        const auto partOfWord = [this]() {
+            return m_pos < m_text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) ||
+                    m_text[m_pos] == '_');
+        };
+        if (!anyDigit || partOfWord()) {
+            while (partOfWord()) {
+                ++m_pos;
+            }
+            throw Failure{m_line, "malformed number '" +
+                                      std::string(m_text.substr(start, m_pos - start)) + "'"};
         }
+        t.text = std::string(m_text.substr(start, m_pos - start));
         t.number = static_cast<long long>(value);
         return t;
     }
@@ -469,7 +476,10 @@ private:
         return true;
     }
 
-    [[noreturn]] void Fail(const std::string& message) const { throw Failure{m_tok.line, message}; }
+    // At the end of the text the fault lies with what came last.
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw Failure{m_tok.kind == Tok::End ? m_prev.line : m_tok.line, message};
+    }
 
     [[noreturn]] void Expected(const std::string& what) const {
         if (m_prev.kind == Tok::End) {
@@ -519,9 +529,26 @@ private:
         throw Failure{t.line, "unknown name '" + t.text + "'"};
     }
 
+    // Words of the script's own syntax never stand for a value.
+    static bool IsReserved(std::string_view word) {
+        static const char* const reserved[] = {
+            "BEGIN",         "END",      "STYLE",       "EXSTYLE",  "CAPTION",
+            "FONT",          "MENU",     "CLASS",       "LANGUAGE", "NOT",
+            "STRINGTABLE",   "DIALOG",   "DIALOGEX",    "ICON",     "BITMAP",
+            "CONTROL",       "LTEXT",    "CTEXT",       "RTEXT",    "PUSHBUTTON",
+            "DEFPUSHBUTTON", "GROUPBOX", "EDITTEXT",    "COMBOBOX", "AUTORADIOBUTTON",
+            "RADIOBUTTON",   "CHECKBOX", "AUTOCHECKBOX"};
+        for (const char* r : reserved) {
+            if (word == r) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool StartsValue() const {
         return m_tok.kind == Tok::Number || m_tok.kind == Tok::Minus || m_tok.kind == Tok::LParen ||
-               (m_tok.kind == Tok::Name && !IsWord("NOT"));
+               (m_tok.kind == Tok::Name && !IsReserved(m_tok.text));
     }
 
     long long Primary() {
@@ -543,7 +570,7 @@ private:
             Advance();
             return v;
         }
-        if (m_tok.kind == Tok::Name && !IsWord("NOT")) {
+        if (m_tok.kind == Tok::Name && !IsReserved(m_tok.text)) {
             const long long v = Symbol(m_tok);
             Advance();
             return v;

@@ -77,6 +77,7 @@ void CWnd::SetWindowText(LPCTSTR text) {
         m_pWidget->setWindowTitle(t);
     } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
         edit->setText(t);
+        edit->setCursorPosition(0);
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
         QString plain = t;
         plain.remove('\r');
@@ -84,6 +85,7 @@ void CWnd::SetWindowText(LPCTSTR text) {
     } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
         if (combo->isEditable()) {
             combo->setEditText(t);
+            combo->lineEdit()->setCursorPosition(0);
         } else {
             combo->setCurrentIndex(combo->findText(t, Qt::MatchFixedString));
         }

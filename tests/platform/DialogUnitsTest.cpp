@@ -1,1 +1,129 @@
+#include "DialogUnits.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "DialogDriver.h"
+#include "PlatformTesting.h"
+#include "ResourceScript.h"
+
+namespace {
+
+TEST(DialogUnits, BaseUnitsAndConversion) {
+    struct Case {
+        const char* face;
+        int size;
+        int bx, by;
+        rc::DuRect du;
+        rc::PixelRect px;
+    };
+    const Case cases[] = {
+        {"System", 12, 8, 16, {30, 16, 375, 287}, {60, 32, 750, 574}},
+        {"System", 10, 8, 16, {110, 25, 63, 55}, {220, 50, 126, 110}},
+        {"system", 8, 8, 16, {1, 1, 1, 1}, {2, 2, 2, 2}},
+        {"MS Sans Serif", 12, 9, 16, {24, 77, 292, 252}, {54, 154, 657, 504}},
+        {"MS Sans Serif", 12, 9, 16, {29, 95, 12, 10}, {65, 190, 27, 20}},
+        {"MS Sans Serif", 8, 6, 13, {178, 7, 50, 14}, {267, 11, 75, 22}},
+        {"MS Sans Serif", 8, 6, 13, {1, 1, 3, 5}, {1, 1, 4, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
+        const rc::BaseUnits b = rc::BaseUnitsForFont(c.face, c.size);
+        EXPECT_EQ(b.x, c.bx);
+        EXPECT_EQ(b.y, c.by);
+        const rc::PixelRect p = rc::DuToPixels(c.du, b);
+        EXPECT_EQ(p.x, c.px.x);
+        EXPECT_EQ(p.y, c.px.y);
+        EXPECT_EQ(p.w, c.px.w);
+        EXPECT_EQ(p.h, c.px.h);
+    }
+}
+
+TEST(DialogUnits, PicturesAreCentredWithTheOddPixelRightAndDown) {
+    EXPECT_EQ(rc::PictureOffset(657, 656), 1);  // the map, across
+    EXPECT_EQ(rc::PictureOffset(504, 503), 1);  // the map, down
+    EXPECT_EQ(rc::PictureOffset(750, 750), 0);  // the title picture
+    EXPECT_EQ(rc::PictureOffset(126, 125), 1);
+    EXPECT_EQ(rc::PictureOffset(100, 90), 5);
+    EXPECT_EQ(rc::PictureOffset(10, 13), -1);
+}
+
+std::string ResourceText(const char* path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+// Counts the pixels of a picture that differ on screen, leaving out the rectangles of the
+// controls that lie over it.
+int Mismatches(const QImage& shot, const QImage& picture, QPoint at,
+               const std::vector<QRect>& covered) {
+    int bad = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint p = at + QPoint(x, y);
+            bool hidden = false;
+            for (const QRect& r : covered) {
+                hidden = hidden || r.contains(p);
+            }
+            if (!hidden && shot.pixel(p) != picture.pixel(x, y)) {
+                ++bad;
+            }
+        }
+    }
+    return bad;
+}
+
+// The shipped templates and pictures: the map and the title picture land exactly where the
+// route overlay and the design expect them.
+TEST(DialogUnits, ShippedPicturesLandOnTheirPixels) {
+    const std::string script = ResourceText(":/res/trovik.rc");
+    const QImage map(":/res/map.bmp");
+    const QImage title(":/res/title.bmp");
+    if (script.empty() || map.isNull() || title.isNull()) {
+        GTEST_SKIP() << "the program's resources are not there yet";
+    }
+    ASSERT_EQ(PlatformInstallScript(script, ResourceText(":/res/resource.h")), "");
+    const rc::DialogTemplate& main = [] {
+        return rc::ParseResourceScript(ResourceText(":/res/trovik.rc"), "trovik.rc",
+                                       [](std::string_view) -> std::optional<std::string> {
+                                           return ResourceText(":/res/resource.h");
+                                       })
+            .script->dialogs.at(102);
+    }();
+    std::vector<QRect> buttons;
+    const rc::BaseUnits units = rc::BaseUnitsForFont(main.fontFace, main.fontSize);
+    for (const rc::ControlTemplate& c : main.controls) {
+        if (c.kind == rc::ControlKind::PushButton) {
+            const rc::PixelRect r = rc::DuToPixels(c.rect, units);
+            buttons.emplace_back(r.x, r.y, r.w, r.h);
+        }
+    }
+
+    for (const UINT id : {102u, 132u}) {
+        SCOPED_TRACE("template " + std::to_string(id));
+        CDialog dlg(id);
+        QImage shot;
+        DialogDriver driver;
+        driver.Run([&] { dlg.DoModal(); },
+                   [&](DialogDriver& d) {
+                       ASSERT_TRUE(d.WaitForDialog(id == 102 ? "Trovik" : "Bus Route"));
+                       shot = d.Grab().convertToFormat(QImage::Format_RGB32);
+                       d.PressEscape();
+                   });
+        ASSERT_EQ(shot.devicePixelRatio(), 1.0);
+        if (id == 102) {
+            EXPECT_EQ(
+                Mismatches(shot, map.convertToFormat(QImage::Format_RGB32), {55, 155}, buttons), 0);
+        } else {
+            EXPECT_EQ(Mismatches(shot, title.convertToFormat(QImage::Format_RGB32), {60, 32}, {}),
+                      0);
+        }
+    }
+}
+
+}  // namespace

@@ -237,7 +237,7 @@ void DialogDriver::Type(int id, const std::string& text, const std::string& capt
     });
 }
 
-void DialogDriver::Key(int key, int modifiers, const std::string& caption) {
+void DialogDriver::PressKey(int key, int modifiers, const std::string& caption) {
     Post([this, key, modifiers, caption]() {
         QWidget* w = Window(caption);
         if (!w) {
@@ -254,15 +254,15 @@ void DialogDriver::Key(int key, int modifiers, const std::string& caption) {
 }
 
 void DialogDriver::PressEnter(const std::string& caption) {
-    Key(Qt::Key_Return, Qt::NoModifier, caption);
+    PressKey(Qt::Key_Return, Qt::NoModifier, caption);
 }
 
 void DialogDriver::PressEscape(const std::string& caption) {
-    Key(Qt::Key_Escape, Qt::NoModifier, caption);
+    PressKey(Qt::Key_Escape, Qt::NoModifier, caption);
 }
 
 void DialogDriver::PressF1(const std::string& caption) {
-    Key(Qt::Key_F1, Qt::NoModifier, caption);
+    PressKey(Qt::Key_F1, Qt::NoModifier, caption);
 }
 
 void DialogDriver::CloseWindow(const std::string& caption) {

@@ -67,6 +67,8 @@ public:
     void PressEnter(const std::string& caption = {});
     void PressEscape(const std::string& caption = {});
     void PressF1(const std::string& caption = {});
+    // Any key, with Qt's key and modifier codes, to the focused control of the window.
+    void PressKey(int key, int modifiers, const std::string& caption = {});
     // The close box of the window's title bar.
     void CloseWindow(const std::string& caption = {});
     // Opens the system menu (Alt+Space) and picks the item with that command id; a failure
@@ -99,7 +101,6 @@ private:
     QWidget* Window(const std::string& caption);           // GUI thread only
     QWidget* Control(int id, const std::string& caption);  // GUI thread only
     void Post(const std::function<void()>& fn);
-    void Key(int key, int modifiers, const std::string& caption);
 
     int m_timeoutMs;
 };
