@@ -1,7 +1,6 @@
-#include "Trovik.h"
+#include "Platform.h"
 
+// The application object, theApp, comes with the ui library.
 int main(int argc, char** argv) {
-    // Naming the application object keeps it in the program when it comes from a library.
-    static_cast<void>(&theApp);
     return AfxWinMain(argc, argv);
 }
