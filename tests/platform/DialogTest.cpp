@@ -1,4 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <string>
+#include <vector>
 
 #include "DialogDriver.h"
 #include "Platform.h"
@@ -6,52 +13,429 @@
 
 namespace {
 
+// F1 reaches the application object's OnHelp through its message map.
+class TestApp : public CWinApp {
+public:
+    TestApp() : CWinApp(nullptr) { m_strHelpText = "Pick two stops."; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestApp, CWinApp)
+ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+END_MESSAGE_MAP()
+TestApp g_testApp;
+
 constexpr const char* kScript = R"(
-100 DIALOG 0, 0, 200, 100
+100 DIALOG 0, 0, 200, 120
 STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
 CAPTION "First"
 FONT 8, "MS Sans Serif"
 BEGIN
-    DEFPUSHBUTTON "OK", IDOK, 10, 70, 50, 14
-    PUSHBUTTON "Cancel", IDCANCEL, 70, 70, 50, 14
-    PUSHBUTTON "Say", 1001, 130, 70, 50, 14
-    EDITTEXT 1002, 10, 10, 100, 12, ES_AUTOHSCROLL
+    DEFPUSHBUTTON "OK", IDOK, 10, 100, 40, 14
+    PUSHBUTTON "Cancel", IDCANCEL, 55, 100, 40, 14
+    PUSHBUTTON "One", 1001, 100, 100, 40, 14
+    PUSHBUTTON "Two", 1002, 145, 100, 40, 14
+    EDITTEXT 1010, 10, 10, 100, 12, ES_AUTOHSCROLL
+    EDITTEXT 1011, 10, 26, 100, 30, ES_MULTILINE
+    COMBOBOX 1012, 120, 10, 70, 60, CBS_DROPDOWN | CBS_SORT
+    PUSHBUTTON "A button whose label runs over lines", 1013, 120, 40, 40, 40, BS_MULTILINE
+END
+
+101 DIALOG 0, 0, 150, 80
+STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Second"
+FONT 10, "System"
+BEGIN
+    EDITTEXT 1010, 10, 10, 100, 12
+    PUSHBUTTON "Go", 1001, 10, 60, 40, 14
+    PUSHBUTTON "Close", IDCANCEL, 60, 60, 40, 14
+END
+
+102 DIALOG 0, 0, 200, 140
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Radios"
+FONT 10, "System"
+BEGIN
+    CONTROL "r1", 11, "Button", BS_AUTORADIOBUTTON, 20, 20, 60, 10
+    CONTROL "r2", 12, "Button", BS_AUTORADIOBUTTON, 20, 40, 60, 10
+    GROUPBOX "Both", -1, 10, 8, 100, 50
+    CONTROL "r3", 13, "Button", BS_AUTORADIOBUTTON | WS_GROUP, 20, 80, 60, 10
+    CONTROL "r4", 14, "Button", BS_AUTORADIOBUTTON, 20, 100, 60, 10
+    PUSHBUTTON "Done", 5, 120, 110, 40, 14
 END
 )";
 
-class SimpleDlg : public CDialog {
+void Install() {
+    ASSERT_EQ(PlatformInstallScript(kScript), "");
+}
+
+std::vector<std::string> g_log;
+
+// Two levels of message maps over CDialog's own.
+class BaseDlg : public CDialog {
 public:
-    SimpleDlg() : CDialog(100) {}
-    CString m_strName = "start";
-    void DoDataExchange(CDataExchange* pDX) override {
-        CDialog::DoDataExchange(pDX);
-        DDX_Text(pDX, 1002, m_strName);
-    }
-    void OnSay() { MessageBox("Hello"); }
+    explicit BaseDlg(UINT id = 100) : CDialog(id) {}
+    void OnOneBase() { g_log.push_back("Base.One"); }
+    void OnTwoBase() { g_log.push_back("Base.Two"); }
     DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(SimpleDlg, CDialog)
-ON_BN_CLICKED(1001, OnSay)
+BEGIN_MESSAGE_MAP(BaseDlg, CDialog)
+ON_BN_CLICKED(1001, OnOneBase)
+ON_BN_CLICKED(1002, OnTwoBase)
 END_MESSAGE_MAP()
 
-TEST(DialogSmoke, OpensTypesAndCloses) {
-    ASSERT_EQ(PlatformInstallScript(kScript), "");
-    SimpleDlg dlg;
+class DerivedDlg : public BaseDlg {
+public:
+    CString m_strLine = "line";
+    CString m_strNotes = "first\nsecond";
+    CString m_strChoice = "<Choose>";
+    CEdit m_editLine;
+    CComboBox m_comboChoice;
+    int m_okCalls = 0;
+
+    void DoDataExchange(CDataExchange* pDX) override {
+        BaseDlg::DoDataExchange(pDX);
+        DDX_Control(pDX, 1010, m_editLine);
+        DDX_Control(pDX, 1012, m_comboChoice);
+        DDX_Text(pDX, 1010, m_strLine);
+        DDX_Text(pDX, 1011, m_strNotes);
+        DDX_CBString(pDX, 1012, m_strChoice);
+    }
+    BOOL OnInitDialog() override {
+        BaseDlg::OnInitDialog();
+        m_comboChoice.AddString("Zoo");
+        m_comboChoice.AddString("apple");
+        CMenu* menu = GetSystemMenu(FALSE);
+        if (menu) {
+            menu->AppendMenu(MF_SEPARATOR);
+            menu->AppendMenu(MF_STRING, 0x10, "&About...");
+        }
+        return TRUE;
+    }
+    void OnOK() override {
+        ++m_okCalls;
+        CDialog::OnOK();
+    }
+    void OnOneDerived() { g_log.push_back("Derived.One"); }
+    void OnSysCommand(UINT id, LPARAM lParam) {
+        g_log.push_back("SysCommand " + std::to_string(id));
+        if ((id & 0xFFF0) == 0x10) {
+            MessageBox("About box");
+        } else {
+            CDialog::OnSysCommand(id, lParam);
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(DerivedDlg, BaseDlg)
+ON_WM_SYSCOMMAND()
+ON_BN_CLICKED(1001, OnOneDerived)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, DerivedEntriesComeBeforeTheBaseAndCDialogRoutesOkVirtually) {
+    DerivedDlg dlg;
+    g_log.clear();
+    EXPECT_TRUE(dlg.Dispatch(WM_COMMAND, BN_CLICKED, 1001, 0, 0));
+    EXPECT_TRUE(dlg.Dispatch(WM_COMMAND, BN_CLICKED, 1002, 0, 0));
+    EXPECT_FALSE(dlg.Dispatch(WM_COMMAND, BN_CLICKED, 4711, 0, 0));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Derived.One", "Base.Two"}));
+    // IDOK is in CDialog's map only; it reaches the override.
+    EXPECT_TRUE(dlg.Dispatch(WM_COMMAND, BN_CLICKED, IDOK, 0, 0));
+    EXPECT_EQ(dlg.m_okCalls, 1);
+}
+
+TEST(Dialog, DataExchangeBothWays) {
+    Install();
+    DerivedDlg dlg;
     int result = 0;
     DialogDriver driver;
     driver.Run([&] { result = dlg.DoModal(); },
                [&](DialogDriver& d) {
                    ASSERT_TRUE(d.WaitForDialog("First"));
-                   EXPECT_EQ(d.Text(1002), "start");
-                   d.Click(1001);
-                   EXPECT_EQ(d.AnswerMessageBox(), "Hello");
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   d.Type(1002, "typed");
-                   d.Click(IDOK);
+                   // OnInitDialog wrote the members; the items came later and selected none.
+                   EXPECT_EQ(d.Text(1010), "line");
+                   EXPECT_EQ(d.Text(1011), "first\nsecond");
+                   EXPECT_EQ(d.Text(1012), "<Choose>");
+                   EXPECT_EQ(d.ComboItems(1012), (std::vector<std::string>{"apple", "Zoo"}));
+                   EXPECT_EQ(d.ComboSelection(1012), -1);
+                   d.Type(1010, "typed");
+                   d.Type(1011, "one\ntwo");
+                   d.Type(1012, "zo");
+                   d.PressEnter();
                });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_strName, "typed");
+    EXPECT_EQ(dlg.m_okCalls, 1);
+    EXPECT_EQ(dlg.m_strLine, "typed");
+    EXPECT_EQ(dlg.m_strNotes, "one\ntwo");
+    EXPECT_EQ(dlg.m_strChoice, "zo");
+    // Bound controls let go of their windows when the dialog ends.
+    EXPECT_EQ(dlg.m_editLine.Widget(), nullptr);
+    EXPECT_EQ(dlg.m_comboChoice.AddString("late"), CB_ERR);
+}
+
+TEST(Dialog, ClicksGoThroughTheMessageMaps) {
+    Install();
+    DerivedDlg dlg;
+    g_log.clear();
+    DialogDriver driver;
+    driver.Run([&] { dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   d.Click(1001);
+                   d.Click(1002);
+                   d.Click(IDCANCEL);
+               });
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Derived.One", "Base.Two"}));
+    EXPECT_EQ(dlg.m_okCalls, 0);
+}
+
+TEST(Dialog, KeysEscEnterAndF1) {
+    Install();
+    struct Case {
+        const char* name;
+        std::function<void(DialogDriver&)> keys;
+        int result;
+        int okCalls;
+    };
+    const std::vector<Case> cases = {
+        {"Esc cancels", [](DialogDriver& d) { d.PressEscape(); }, IDCANCEL, 0},
+        {"Enter presses the default button", [](DialogDriver& d) { d.PressEnter(); }, IDOK, 1},
+        {"close box cancels", [](DialogDriver& d) { d.CloseWindow(); }, IDCANCEL, 0},
+        {"F1 shows the application's help",
+         [](DialogDriver& d) {
+             d.PressF1();
+             EXPECT_EQ(d.AnswerMessageBox(), "Pick two stops.");
+             ASSERT_TRUE(d.WaitForDialog("First"));
+             d.PressEscape();
+         },
+         IDCANCEL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DerivedDlg dlg;
+        int result = 0;
+        DialogDriver driver;
+        driver.Run([&] { result = dlg.DoModal(); },
+                   [&](DialogDriver& d) {
+                       ASSERT_TRUE(d.WaitForDialog("First"));
+                       c.keys(d);
+                   });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(dlg.m_okCalls, c.okCalls);
+    }
+}
+
+// Without a default button Enter is OK; on a focused push button it presses that button.
+TEST(Dialog, EnterWithoutADefaultButton) {
+    Install();
+    struct Case {
+        const char* name;
+        int focus;
+        int result;
+    };
+    for (const Case c : {Case{"in the edit", 1010, IDOK}, Case{"on Close", IDCANCEL, IDCANCEL}}) {
+        SCOPED_TRACE(c.name);
+        CDialog dlg(101);
+        int result = 0;
+        DialogDriver driver;
+        driver.Run([&] { result = dlg.DoModal(); },
+                   [&](DialogDriver& d) {
+                       ASSERT_TRUE(d.WaitForDialog("Second"));
+                       d.OnGui([&] { dlg.GetDlgItem(c.focus)->SetFocus(); });
+                       d.PressEnter();
+                   });
+        EXPECT_EQ(result, c.result);
+    }
+}
+
+TEST(Dialog, SystemMenuSendsItsCommandsToOnSysCommand) {
+    Install();
+    DerivedDlg dlg;
+    g_log.clear();
+    int result = 0;
+    DialogDriver driver;
+    driver.Run([&] { result = dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   EXPECT_EQ(d.SystemMenuItems(),
+                             (std::vector<std::pair<UINT, std::string>>{
+                                 {SC_CLOSE, "&Close\tAlt+F4"}, {0, "-"}, {0x10, "&About..."}}));
+                   d.PickSystemMenuItem(0x10);
+                   EXPECT_EQ(d.AnswerMessageBox(), "About box");
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   // Alt+Space and a right click on the free area open the menu.
+                   d.PressKey(Qt::Key_Space, Qt::AltModifier);
+                   EXPECT_TRUE(d.WaitUntil(
+                       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                       "the system menu"));
+                   d.OnGui([] { QApplication::activePopupWidget()->close(); });
+                   d.ClickAt(5, 5, Qt::RightButton);
+                   EXPECT_TRUE(d.WaitUntil(
+                       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                       "the system menu by the mouse"));
+                   d.OnGui([] { QApplication::activePopupWidget()->close(); });
+                   d.PickSystemMenuItem(SC_CLOSE);
+               });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"SysCommand 16", "SysCommand 61536"}));
+}
+
+TEST(Dialog, NoSystemMenuOnAControl) {
+    Install();
+    DerivedDlg dlg;
+    DialogDriver driver;
+    driver.Run([&] { dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   const CRect r = d.ControlRect(1001);
+                   d.ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, Qt::RightButton);
+                   bool popup = true;
+                   d.OnGui([&] { popup = QApplication::activePopupWidget() != nullptr; });
+                   EXPECT_FALSE(popup);
+                   d.PressEscape();
+               });
+}
+
+// A handler that ends its dialog and runs the next one, as the screens of the program do.
+class OuterDlg : public CDialog {
+public:
+    OuterDlg() : CDialog(100) {}
+    int m_depthInside = 0;
+    int m_innerResult = 0;
+    void OnNext() {
+        EndDialog(5);
+        CDialog inner(101);
+        m_innerResult = inner.DoModal();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(OuterDlg, CDialog)
+ON_BN_CLICKED(1001, OnNext)
+END_MESSAGE_MAP()
+
+TEST(Dialog, AHandlerEndsItsDialogAndRunsAnother) {
+    Install();
+    OuterDlg outer;
+    int result = 0;
+    DialogDriver driver;
+    driver.Run([&] { result = outer.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   EXPECT_EQ(d.ModalDepth(), 1);
+                   d.Click(1001);
+                   ASSERT_TRUE(d.WaitForDialog("Second"));
+                   // The first dialog is hidden; its loop waits for the handler to return.
+                   EXPECT_EQ(d.ModalDepth(), 2);
+                   EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Second"}));
+                   d.PressEscape();
+                   EXPECT_TRUE(d.WaitForModalDepth(0));
+               });
+    EXPECT_EQ(result, 5);
+    EXPECT_EQ(outer.m_innerResult, IDCANCEL);
+    EXPECT_EQ(PlatformModalDepth(), 0);
+}
+
+TEST(Dialog, MessageBoxCaptions) {
+    Install();
+    CDialog dlg(101);
+    DialogDriver driver;
+    int answer = 0;
+    std::vector<std::string> captions;
+    driver.Run(
+        [&] {
+            answer = dlg.MessageBox("Sorry");
+            dlg.MessageBox("Text", "Own caption");
+        },
+        [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitForMessageBox());
+            captions.push_back(d.ActiveCaption());
+            EXPECT_EQ(d.AnswerMessageBox(), "Sorry");
+            ASSERT_TRUE(d.WaitForMessageBox());
+            captions.push_back(d.ActiveCaption());
+            d.PressEscape();
+        });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Trovik", "Own caption"}));
+}
+
+TEST(Dialog, RadioButtonsFormGroupsUntilWsGroup) {
+    Install();
+    CDialog dlg(102);
+    DialogDriver driver;
+    driver.Run([&] { dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("Radios"));
+                   for (int id = 11; id <= 14; ++id) {
+                       EXPECT_FALSE(d.IsChecked(id)) << id;
+                   }
+                   // The group box lies over r1 in template order; the click reaches r1.
+                   const CRect r1 = d.ControlRect(11);
+                   d.ClickAt(r1.left + 6, (r1.top + r1.bottom) / 2);
+                   d.Sync();
+                   EXPECT_TRUE(d.IsChecked(11));
+                   d.Click(12);
+                   d.Click(14);
+                   d.Sync();
+                   EXPECT_FALSE(d.IsChecked(11));
+                   EXPECT_TRUE(d.IsChecked(12));
+                   EXPECT_FALSE(d.IsChecked(13));
+                   EXPECT_TRUE(d.IsChecked(14));
+                   d.PressEscape();
+               });
+}
+
+TEST(Dialog, MultiLineButtonKeepsItsText) {
+    Install();
+    CDialog dlg(100);
+    DialogDriver driver;
+    driver.Run([&] { dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   EXPECT_EQ(d.Text(1013), "A button whose label runs over lines");
+                   std::string shown;
+                   d.OnGui([&] {
+                       shown =
+                           qobject_cast<QAbstractButton*>(PlatformDialogControl(dlg.Widget(), 1013))
+                               ->text()
+                               .toStdString();
+                   });
+                   EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+                   d.PressEscape();
+               });
+}
+
+TEST(CString, InsertLoadStringAndCompare) {
+    ASSERT_EQ(PlatformInstallScript("STRINGTABLE\nBEGIN\n 101 \"&About Trovik...\"\nEND\n"), "");
+    CString s = "4";
+    EXPECT_EQ(s.Insert(0, "$ "), 3);
+    EXPECT_EQ(s, "$ 4");
+    s.Insert(99, "!");
+    EXPECT_EQ(s, "$ 4!");
+    CString about;
+    EXPECT_TRUE(about.LoadString(101));
+    EXPECT_EQ(about, "&About Trovik...");
+    EXPECT_FALSE(about.LoadString(999));
+    EXPECT_EQ(about, "&About Trovik...");
+    EXPECT_FALSE(CString("Beach") == CString("beach"));
+    EXPECT_TRUE(CString().IsEmpty());
+}
+
+// The driver itself: a script that leaves a window open fails the test and unwinds every
+// loop, even one a handler would open after the loop it ended.
+void LeaveItOpen() {
+    OuterDlg outer;
+    DialogDriver driver(300);
+    driver.Run([&] { outer.DoModal(); },
+               [](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   d.Click(1001);
+                   ASSERT_TRUE(d.WaitForDialog("Second"));
+               });
+}
+
+TEST(DialogDriver, ClosesWhatTheScriptLeftOpen) {
+    Install();
+    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(LeaveItOpen(), "still open when the script ended");
+    EXPECT_EQ(PlatformModalDepth(), 0);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ public:
 
     // Runs fn on the GUI thread and waits for it.
     void OnGui(const std::function<void()>& fn);
+    // Waits until every action queued so far has been carried out.
+    void Sync() {
+        OnGui([] {});
+    }
 
 private:
     QWidget* Window(const std::string& caption);           // GUI thread only
