@@ -552,6 +552,17 @@ private:
     }
 
     long long Primary() {
+        // Bounded, so that no script can exhaust the stack with "((((" or "----".
+        if (m_depth > 64) {
+            Fail("expression nested too deeply");
+        }
+        ++m_depth;
+        const long long v = PrimaryValue();
+        --m_depth;
+        return v;
+    }
+
+    long long PrimaryValue() {
         if (m_tok.kind == Tok::Number) {
             const long long v = m_tok.number;
             Advance();
@@ -1030,6 +1041,7 @@ private:
     ResourceScript m_out;
     std::vector<bool> m_conditions;
     int m_includeDepth = 0;
+    int m_depth = 0;
     Lexer m_lexer;
     Token m_tok;
     Token m_prev;

@@ -230,6 +230,10 @@ TEST(ResourceScript, MalformedInputNamesTheLine) {
         {"statement expected", "BEGIN\n",
          "trovik.rc:1: expected a resource statement, found 'BEGIN'"},
         {"missing endif", "#ifdef X\n", "trovik.rc:2: missing #endif"},
+        {"deep nesting",
+         "1 ICON \"a\"\n2 DIALOG 0, 0, 1, "
+         "((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1",
+         "trovik.rc:2: expression nested too deeply"},
         {"control character", "1 ICON \"a\"\n\x01", "trovik.rc:2: unexpected character (code 1)"},
     };
     for (const Case& c : cases) {
