@@ -90,6 +90,13 @@ inline ::testing::AssertionResult DrawnExactly(const QImage& beforeImage, const 
         for (int i = 1; i < 10; ++i) {
             const int x = static_cast<int>(std::lround(s.from.x() + dx * i / 10.0));
             const int y = static_cast<int>(std::lround(s.from.y() + dy * i / 10.0));
+            // Where a line of another colour passes close by, either may be on top.
+            const bool crossed = std::any_of(segments.begin(), segments.end(), [&](const auto& o) {
+                return o.colour != s.colour && DistanceToSegment(QPointF(x, y), o) < 6;
+            });
+            if (crossed) {
+                continue;
+            }
             if (after.pixel(x, y) != colour) {
                 return ::testing::AssertionFailure()
                        << "pixel " << x << "," << y << " is " << ColourName(after.pixel(x, y))
