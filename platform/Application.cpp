@@ -106,6 +106,22 @@ void ReleaseResources() {
     State().icons.clear();
 }
 
+namespace {
+
+// A new script keeps the icon handles that are out (a dialog may hold one) and gives them
+// the new script's pictures.
+void UseScript(rc::ResourceScript script) {
+    Resources& r = State();
+    r.script = std::move(script);
+    r.bitmaps.clear();
+    for (auto& [id, handle] : r.icons) {
+        const auto it = r.script.icons.find(id);
+        handle->icon = it == r.script.icons.end() ? QIcon() : QIcon(ResourcePath(it->second));
+    }
+}
+
+}  // namespace
+
 QString WithoutMnemonics(const QString& text) {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -200,6 +216,8 @@ BOOL PlatformInitialize() {
         QFont font("DejaVu Sans");
         font.setPixelSize(13);
         QApplication::setFont(font);
+        // Dialogs are hidden, not closed, between screens; no window closing ends the run.
+        QApplication::setQuitOnLastWindowClosed(false);
         qAddPostRoutine(&ReleaseResources);
     }
     QFile script(":/res/trovik.rc");
@@ -213,8 +231,7 @@ BOOL PlatformInitialize() {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return FALSE;
     }
-    ReleaseResources();
-    State().script = std::move(*parsed.script);
+    UseScript(std::move(*parsed.script));
     return TRUE;
 }
 
@@ -230,8 +247,7 @@ std::string PlatformInstallScript(std::string_view script, std::string_view head
     if (!parsed.Ok()) {
         return parsed.error;
     }
-    ReleaseResources();
-    State().script = std::move(*parsed.script);
+    UseScript(std::move(*parsed.script));
     return {};
 }
 
@@ -333,7 +349,6 @@ int AfxWinMain(int argc, char** argv) {
         app = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setApplicationName("Trovik");
-    QApplication::setQuitOnLastWindowClosed(false);
     if (!PlatformInitialize()) {
         return 1;
     }
