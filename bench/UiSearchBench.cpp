@@ -1,0 +1,166 @@
+// Search on the main dialog, from the click on Search to the result dialog painted on screen,
+// beside the planner request alone (query written, planner run, answer read), both measured
+// in the same run on Qt's offscreen platform. The figures are printed, never asserted.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "AnswerText.h"
+#include "PlatformTesting.h"
+#include "RoutePlanner.h"
+#include "ScreenChain.h"
+#include "TripVerdict.h"
+#include "TrovikDlg.h"
+#include "WordReader.h"
+#include "resource.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Keeps the planner's trace off standard output while a benchmark runs, where the figures go.
+class QuietTrace {
+public:
+    QuietTrace() : m_old(std::cout.rdbuf(nullptr)) {}
+    ~QuietTrace() { std::cout.rdbuf(m_old); }
+    QuietTrace(const QuietTrace&) = delete;
+    QuietTrace& operator=(const QuietTrace&) = delete;
+
+private:
+    std::streambuf* m_old;
+};
+
+// The query and the answer files as Search has them: the planner's part of a request.
+void BM_PlannerRequest(benchmark::State& state) {
+    const QuietTrace quiet;
+    for (auto _ : state) {
+        {
+            std::ofstream input("INPUT.txt");
+            input << "Beach Casino Y7&TOV\n";
+        }
+        RoutePlanner planner;
+        planner.LoadRoutes();
+        planner.LoadStopNames();
+        planner.ReadQuery();
+        planner.FindStartRoute();
+        planner.FindDestinationRoute();
+        planner.LoadTransfer();
+        planner.WriteTrip();
+        const std::string result = ReadTextFile("RESULT.txt").value_or("");
+        benchmark::DoNotOptimize(ReadTripVerdict(result));
+        benchmark::DoNotOptimize(ReadDirectAnswer(result));
+        benchmark::DoNotOptimize(ReadPathLegs(ReadTextFile("XY.txt").value_or("")));
+    }
+}
+BENCHMARK(BM_PlannerRequest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Notes when the result dialog has been painted for the first time, then presses its OK.
+class ResultWatcher : public QObject {
+public:
+    Clock::time_point shown;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!seen && event->type() == QEvent::Paint && widget && widget->isWindow() &&
+            widget->windowTitle() == "Result") {
+            seen = true;
+            // Runs once this paint, children included, is over.
+            QTimer::singleShot(0, widget, [this, widget] {
+                shown = Clock::now();
+                if (auto* ok =
+                        qobject_cast<QAbstractButton*>(PlatformDialogControl(widget, IDOK))) {
+                    ok->click();
+                }
+            });
+        }
+        return false;
+    }
+};
+
+void BM_SearchToResultShown(benchmark::State& state) {
+    const QuietTrace quiet;
+    for (auto _ : state) {
+        ScreenChain::Request(ScreenChain::Screen::None);
+        CTrovikDlg dlg;
+        ResultWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        Clock::time_point clicked;
+        QTimer::singleShot(0, [&] {
+            dlg.m_comboStart.SetWindowText("Beach");
+            dlg.m_comboDest.SetWindowText("Casino");
+            auto* search =
+                qobject_cast<QAbstractButton*>(PlatformDialogControl(dlg.Widget(), IDC_SEARCH));
+            clicked = Clock::now();
+            search->click();
+        });
+        dlg.DoModal();
+        qApp->removeEventFilter(&watcher);
+        if (!watcher.seen) {
+            state.SkipWithError("the result dialog was not shown");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(watcher.shown - clicked).count());
+    }
+}
+BENCHMARK(BM_SearchToResultShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A working directory holding the default network, removed at the end.
+class NetworkDir {
+public:
+    NetworkDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "trovik-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("no temporary directory");
+        }
+        m_dir = pattern;
+        for (const auto& entry : std::filesystem::directory_iterator(TROVIK_DATA_DIR)) {
+            std::filesystem::copy_file(entry.path(), m_dir / entry.path().filename());
+        }
+        std::filesystem::current_path(m_dir);
+    }
+    ~NetworkDir() {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (!PlatformInitialize()) {
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    NetworkDir dir;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
