@@ -139,8 +139,11 @@ public:
     HICON SetIcon(HICON icon, BOOL big);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // The window's system menu (Alt+Space, or a right click on the dialog's free area).
-    // With revert TRUE the menu goes back to its default items.
+    // The window's system menu (Alt+Space, or a right click on the dialog's free area), or
+    // null for a window without one (no WS_SYSMENU, or not open). Its default items are
+    // "Mi&nimize" (SC_MINIMIZE, for windows with a minimize box or their own taskbar button)
+    // and "&Close" (SC_CLOSE); choosing an item sends its id to OnSysCommand through the
+    // message map. With revert TRUE the menu goes back to its default items.
     CMenu* GetSystemMenu(BOOL revert);
 
     QWidget* Widget() const { return m_pWidget; }
@@ -242,7 +245,12 @@ public:
 };
 
 // Draws on top of the window's client area, child windows included; what is drawn stays
-// until the window is replaced.
+// (repaints keep it) until the dialog's window is destroyed, and clicks still reach the
+// controls under it. Lines have no anti-aliasing: every pixel has exactly the pen's colour.
+// A pen wider than one pixel is solid whatever its style, with square ends: a 3-pixel line
+// from (x1, y) to (x2, y) covers the pixels x1-1 .. x2+1 of the rows y-1, y and y+1 (every
+// pixel within one pixel of the line's own, both ends included). A one-pixel line leaves
+// out its last pixel, and PS_DASH draws it dashed.
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window);
@@ -330,6 +338,11 @@ public:
     BOOL m_bSaveAndValidate;
 };
 
+// DDX_Control binds the control object to the dialog's control once; it lets go when the
+// dialog's window is destroyed. DDX_Text exchanges the text of an edit (multi-line edits use
+// '\n' between lines). DDX_CBString exchanges the text of a combo box's edit field; writing
+// it selects no item. A control id missing from the template is reported (and asserts in a
+// debug build).
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);
@@ -340,7 +353,11 @@ public:
     ~CDialog() override;
 
     // Builds the dialog from its template, shows it and runs its modal loop until the dialog
-    // is ended. Returns the value given to EndDialog.
+    // is ended. Returns the value given to EndDialog, or -1 when the template is missing.
+    // Keys: Esc sends IDCANCEL; Enter sends the id of the focused push button, else of the
+    // default button, else IDOK; F1 sends ID_HELP (to the application when the dialog does
+    // not handle it); the close box and Alt+F4 send SC_CLOSE to OnSysCommand, whose base
+    // turns it into IDCANCEL.
     virtual int DoModal();
     // Hides the dialog; its loop ends once the running handler returns.
     void EndDialog(int result);
