@@ -401,6 +401,12 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 bool DialogWindow::HandleKey(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // A held Enter or Esc acts once: its repeats must not press the default button of the
+    // dialog that the first press opened.
+    if (event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter ||
+                                  key == Qt::Key_Escape || key == Qt::Key_F1)) {
+        return true;
+    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
         // A focused push button takes the place of the default button.
         int id = m_defaultId;

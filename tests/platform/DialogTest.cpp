@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <string>
 #include <vector>
@@ -222,6 +223,26 @@ TEST(Dialog, KeysEscEnterAndF1) {
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(dlg.m_okCalls, c.okCalls);
     }
+}
+
+TEST(Dialog, AHeldEnterActsOnce) {
+    Install();
+    DerivedDlg dlg;
+    int result = 0;
+    DialogDriver driver;
+    driver.Run([&] { result = dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("First"));
+                   d.OnGui([&] {
+                       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
+                                        true);
+                       QCoreApplication::sendEvent(dlg.Widget()->focusWidget(), &repeat);
+                   });
+                   EXPECT_EQ(d.ModalDepth(), 1);
+                   EXPECT_EQ(dlg.m_okCalls, 0);
+                   d.PressEscape();
+               });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 // Without a default button Enter is OK; on a focused push button it presses that button.
