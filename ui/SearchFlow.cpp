@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string>
 
 #include "DirectResultDlg.h"
 #include "RoutePlanner.h"
@@ -9,24 +10,17 @@
 
 namespace {
 
-// INPUT.txt carries each stop as one word: an empty text or one with white
-// space in it would shift the words the planner reads.
+// INPUT.txt carries each stop as one word: an empty text or one with white space in it would
+// shift the words the planner reads.
 bool IsOneWord(const CString& text) {
-    if (text.IsEmpty()) {
-        return false;
-    }
-    for (const char c : text.Str()) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
-            return false;
-        }
-    }
-    return true;
+    WordReader reader(text.Str());
+    std::string word;
+    return reader.ReadWord(word) && word == text.Str();
 }
 
 }  // namespace
 
-// The Search button: checks the three selections, runs the planner, shows the
-// answer.
+// The Search button: checks the three selections, runs the planner, shows the answer.
 void CTrovikDlg::OnSearch() {
     UpdateData(TRUE);
     if (m_strStart == m_strDestination || m_strStart == "<Choose the starting point>" ||
