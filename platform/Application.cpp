@@ -321,6 +321,7 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT /*type*/) {
     QWidget* owner = m_pWidget ? m_pWidget->window() : nullptr;
     QMessageBox box(QMessageBox::NoIcon, title, ToQt(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     ModalFrame frame;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPalette>
+#include <QWidget>
+
 #include "DialogDriver.h"
 #include "Platform.h"
 #include "PlatformTesting.h"
@@ -81,6 +84,16 @@ TEST(ClientDC, WideLinesCoverExactPixelsInTheirColourAndStay) {
                            dlg.UpdateWindow();
                        });
                    }
+                   // A window added later goes under the lines too.
+                   d.OnGui([&] {
+                       auto* cover = new QWidget(dlg.Widget());
+                       cover->setAutoFillBackground(true);
+                       cover->setPalette(QPalette(Qt::white));
+                       cover->setGeometry(0, 50, 80, 30);
+                       cover->show();
+                   });
+                   EXPECT_EQ(d.Pixel(50, 60), kRed);
+                   EXPECT_EQ(d.Pixel(50, 70), RGB(255, 255, 255));
                    // The line lies over the button, and clicks still reach the button.
                    d.ClickAt(120, 60);
                    d.Sync();

@@ -3,12 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QThread>
 #include <QWindow>
 #include <atomic>
@@ -325,11 +326,28 @@ void DialogDriver::PickSystemMenuItem(UINT id, const std::string& caption) {
 void DialogDriver::ClickAt(int x, int y, Qt::MouseButton button, const std::string& caption) {
     Post([this, x, y, button, caption]() {
         QWidget* w = Window(caption);
-        if (!w || !w->windowHandle()) {
+        if (!w) {
             ADD_FAILURE() << "no window to click in";
             return;
         }
-        QTest::mouseClick(w->windowHandle(), button, Qt::NoModifier, QPoint(x, y));
+        // Hit-tested like the mouse: windows transparent to it (the drawing overlay, group
+        // boxes) are passed over; an event the target ignores goes on to its parents.
+        const QPoint at(x, y);
+        QWidget* target = w->childAt(at);
+        if (!target) {
+            target = w;
+        }
+        const QPointF local = target->mapFrom(w, at);
+        const QPointF global = w->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        if (button == Qt::RightButton) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+            QCoreApplication::sendEvent(target, &menu);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
     });
 }
 
