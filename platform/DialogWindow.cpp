@@ -142,7 +142,8 @@ DialogWindow::DialogWindow(CDialog* owner, const rc::DialogTemplate& tmpl)
     QFont font("DejaVu Sans");
     font.setPixelSize(rc::TextPixelSize(m_units));
     // "System" is a bold face.
-    font.setBold(tmpl.fontFace == "System" || tmpl.fontWeight >= 700);
+    const bool system = ToQt(tmpl.fontFace).compare("System", Qt::CaseInsensitive) == 0;
+    font.setBold(system || tmpl.fontWeight >= 700);
     font.setItalic(tmpl.fontItalic);
     setFont(font);
     setAutoFillBackground(true);
@@ -408,6 +409,12 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // A multi-line edit that wants Enter keeps it for a new line.
+        QWidget* focus = focusWidget();
+        if (qobject_cast<QPlainTextEdit*>(focus) &&
+            (focus->property("trovikStyle").toUInt() & rc::ES_WANTRETURN)) {
+            return false;
+        }
         // A focused push button takes the place of the default button.
         int id = m_defaultId;
         if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {

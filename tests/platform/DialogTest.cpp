@@ -41,6 +41,13 @@ BEGIN
     PUSHBUTTON "A button whose label runs over lines", 1013, 120, 40, 40, 40, BS_MULTILINE
 END
 
+103 DIALOG 0, 0, 150, 80
+CAPTION "Notes"
+BEGIN
+    EDITTEXT 1010, 10, 10, 100, 40, ES_MULTILINE | ES_WANTRETURN
+    DEFPUSHBUTTON "OK", IDOK, 10, 60, 40, 14
+END
+
 101 DIALOG 0, 0, 150, 80
 STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU
 CAPTION "Second"
@@ -240,6 +247,25 @@ TEST(Dialog, AHeldEnterActsOnce) {
                    });
                    EXPECT_EQ(d.ModalDepth(), 1);
                    EXPECT_EQ(dlg.m_okCalls, 0);
+                   d.PressEscape();
+               });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST(Dialog, AMultiLineEditThatWantsEnterKeepsIt) {
+    Install();
+    CDialog dlg(103);
+    int result = 0;
+    DialogDriver driver;
+    driver.Run([&] { result = dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("Notes"));
+                   d.Type(1010, "a");
+                   d.OnGui([&] { dlg.GetDlgItem(1010)->SetFocus(); });
+                   d.PressEnter();
+                   d.Sync();
+                   EXPECT_EQ(d.ModalDepth(), 1);
+                   EXPECT_EQ(d.Text(1010), "\na");
                    d.PressEscape();
                });
     EXPECT_EQ(result, IDCANCEL);
