@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "DialogDriver.h"
 #include "PlatformTesting.h"
@@ -123,6 +128,52 @@ TEST(DialogUnits, ShippedPicturesLandOnTheirPixels) {
             EXPECT_EQ(Mismatches(shot, title.convertToFormat(QImage::Format_RGB32), {60, 32}, {}),
                       0);
         }
+    }
+}
+
+// Every label, button and radio button of the shipped templates shows its whole text in
+// the shipped font.
+TEST(DialogUnits, ShippedTextsFitTheirBoxes) {
+    const std::string script = ResourceText(":/res/trovik.rc");
+    if (script.empty()) {
+        GTEST_SKIP() << "the program's resources are not there yet";
+    }
+    ASSERT_EQ(PlatformInstallScript(script, ResourceText(":/res/resource.h")), "");
+    for (const UINT id : {100u, 102u, 129u, 132u, 136u, 143u, 146u, 1004u}) {
+        CDialog dlg(id);
+        std::vector<std::string> clipped;
+        DialogDriver driver;
+        driver.Run([&] { dlg.DoModal(); },
+                   [&](DialogDriver& d) {
+                       ASSERT_TRUE(d.WaitUntil([] { return PlatformModalDepth() == 1; },
+                                               "template " + std::to_string(id)));
+                       d.OnGui([&] {
+                           for (QWidget* w : dlg.Widget()->findChildren<QWidget*>()) {
+                               bool fits = true;
+                               QString text;
+                               if (auto* label = qobject_cast<QLabel*>(w)) {
+                                   text = label->text();
+                                   fits = label->heightForWidth(label->width()) <= label->height();
+                               } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                                   text = radio->text();
+                                   fits = radio->sizeHint().width() <= radio->width();
+                               } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                                   text = button->text();
+                                   const QFontMetrics fm(button->font());
+                                   const QRect need =
+                                       fm.boundingRect(QRect(0, 0, 10000, 10000), 0, text);
+                                   fits = need.width() + 4 <= button->width() &&
+                                          need.height() <= button->height();
+                               }
+                               if (!fits) {
+                                   clipped.push_back(text.toStdString());
+                               }
+                           }
+                       });
+                       d.PressEscape();
+                   });
+        EXPECT_TRUE(clipped.empty())
+            << "template " << id << ": " << ::testing::PrintToString(clipped);
     }
 }
 
