@@ -87,5 +87,9 @@ std::optional<std::string> ReadTextFile(const char* name) {
     while (file.read(block, sizeof block) || file.gcount() > 0) {
         text.append(block, static_cast<std::size_t>(file.gcount()));
     }
+    // A read error (a folder by that name, say) is a file that cannot be read, not an empty one.
+    if (file.bad()) {
+        return std::nullopt;
+    }
     return text;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "WordReader.h"
@@ -65,6 +67,20 @@ TEST(WordReaderTest, FailureIsStickyAndStoresNothing) {
     EXPECT_FALSE(reader.ReadWord(word, sizeof word));
     EXPECT_EQ(value, 1);
     EXPECT_STREQ(word, "kept");
+}
+
+TEST(WordReaderTest, ReadTextFileTellsMissingAndUnreadableFromEmpty) {
+    const auto dir = std::filesystem::temp_directory_path() / "trovik-read-text-file";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.txt");
+    std::ofstream(dir / "empty.txt").close();
+    std::ofstream(dir / "text.txt") << "Beach Casino\n";
+
+    EXPECT_EQ(ReadTextFile((dir / "missing.txt").c_str()), std::nullopt);
+    EXPECT_EQ(ReadTextFile((dir / "folder.txt").c_str()), std::nullopt);
+    EXPECT_EQ(ReadTextFile((dir / "empty.txt").c_str()), std::string());
+    EXPECT_EQ(ReadTextFile((dir / "text.txt").c_str()), "Beach Casino\n");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
