@@ -8,6 +8,8 @@ scripts/check-format.sh
 
 export QT_QPA_PLATFORM=offscreen
 status=0
+echo "=== fuzz: every reader of outside input, briefly"
+scripts/fuzz.sh 15 || status=1
 for preset in dev asan; do
     echo "=== $preset: configure and build"
     cmake --preset "$preset"

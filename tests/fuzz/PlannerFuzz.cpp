@@ -1,0 +1,89 @@
+// A whole search and a route sheet on a network made of the input: its parts become the
+// network's files, INPUT.txt, PINPUT.txt and the transfer files, in a private directory.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "FuzzInput.h"
+#include "RoutePlanner.h"
+
+namespace {
+
+const char* const kFiles[] = {
+    "PURPLE.txt",
+    "GREEN.txt",
+    "RED.txt",
+    "BROWN.txt",
+    "PURPLEname.txt",
+    "GREENname.txt",
+    "REDname.txt",
+    "BROWNname.txt",
+    "PURPLEname2.txt",
+    "GREENname2.txt",
+    "REDname2.txt",
+    "BROWNname2.txt",
+    "INPUT.txt",
+    "PINPUT.txt",
+    "00",
+    "01",
+    "02",
+    "03",
+    "10",
+    "11",
+    "12",
+    "13",
+    "20",
+    "21",
+    "22",
+    "23",
+    "30",
+    "31",
+    "32",
+    "33",
+};
+
+// The trip writer's trace goes to standard output; the fuzzer has no use for it.
+bool EnterPrivateDirectory() {
+    char dir[] = "/tmp/trovik-fuzz-XXXXXX";
+    return std::freopen("/dev/null", "w", stdout) != nullptr && mkdtemp(dir) != nullptr &&
+           chdir(dir) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = EnterPrivateDirectory();
+    if (!ready) {
+        std::abort();
+    }
+    const auto parts = SplitFuzzInput(data, size);
+    std::size_t i = 0;
+    for (const char* name : kFiles) {
+        if (i < parts.size()) {
+            std::ofstream(name, std::ios::binary | std::ios::trunc) << parts[i];
+        } else {
+            std::remove(name);
+        }
+        ++i;
+    }
+
+    RoutePlanner search;
+    search.LoadRoutes();
+    search.LoadStopNames();
+    search.ReadQuery();
+    search.FindStartRoute();
+    search.FindDestinationRoute();
+    search.LoadTransfer();
+    search.WriteTrip();
+
+    RoutePlanner sheet;
+    sheet.LoadRoutes();
+    sheet.LoadStopNames();
+    sheet.WriteRouteSheet();
+    return 0;
+}
