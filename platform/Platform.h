@@ -296,7 +296,7 @@ private:
         return GetThisMessageMap();                     \
     }                                                   \
     const MessageMap* theClass::GetThisMessageMap() {   \
-        using ThisClass = theClass;                     \
+        using ThisClass [[maybe_unused]] = theClass;    \
         using TheBaseClass = baseClass;                 \
         static const MessageMapEntry entries[] = {
 #define END_MESSAGE_MAP()                                                      \

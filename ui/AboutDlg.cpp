@@ -2,6 +2,9 @@
 
 CAboutDlg::CAboutDlg() : CDialog(IDD) {}
 
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
 }

@@ -11,6 +11,8 @@ public:
     enum { IDD = IDD_ABOUTBOX };
 
 protected:
-    // No message map of its own: OK and Cancel end the box through the base.
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // Empty: OK and Cancel end the box through the base.
+    DECLARE_MESSAGE_MAP()
 };

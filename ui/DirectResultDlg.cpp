@@ -5,16 +5,6 @@
 #include "WordReader.h"
 #include "resource.h"
 
-namespace {
-
-CString BoxText(const CEdit& box) {
-    CString text;
-    box.GetWindowText(text);
-    return text;
-}
-
-}  // namespace
-
 CDirectResultDlg::CDirectResultDlg(CWnd* pParent) : CDialog(IDD_DIRECT_RESULT, pParent) {
     const TripAnswer answer = ReadDirectAnswer(ReadTextFile("RESULT.txt").value_or(""));
     m_strCompany = answer.company1;
@@ -47,11 +37,11 @@ void CDirectResultDlg::OnOK() {
 
 CString CDirectResultDlg::PrintText() const {
     CString text;
-    text += "Bus Company: " + BoxText(m_editCompany) + "\n";
-    text += "Bus Code: " + BoxText(m_editBusCode) + "\n";
-    text += "Free: " + BoxText(m_editFare) + "\n";
+    text += "Bus Company: " + m_strCompany + "\n";
+    text += "Bus Code: " + m_strBusCode + "\n";
+    text += "Free: " + m_strFare + "\n";
     text += "Bus Route:\n";
-    text += RoutePrintLines(BoxText(m_editRoute).Str());
+    text += RoutePrintLines(m_strRoute.Str());
     return text;
 }
 

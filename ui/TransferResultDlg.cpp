@@ -7,16 +7,6 @@
 #include "WordReader.h"
 #include "resource.h"
 
-namespace {
-
-CString BoxText(const CEdit& box) {
-    CString text;
-    box.GetWindowText(text);
-    return text;
-}
-
-}  // namespace
-
 CTransferResultDlg::CTransferResultDlg(CWnd* pParent) : CDialog(IDD_TRANSFER_RESULT, pParent) {
     const TripAnswer answer = ReadTransferAnswer(ReadTextFile("RESULT.txt").value_or(""));
     m_strCompany1 = answer.company1;
@@ -67,17 +57,17 @@ void CTransferResultDlg::OnOK() {
 CString CTransferResultDlg::PrintText() const {
     CString text;
     text += "First Bus\n";
-    text += "Bus Company: " + BoxText(m_editCompany1) + "\n";
-    text += "Bus Code: " + BoxText(m_editBusCode1) + "\n";
-    text += "Free: " + BoxText(m_editFare1) + "\n\n";
+    text += "Bus Company: " + m_strCompany1 + "\n";
+    text += "Bus Code: " + m_strBusCode1 + "\n";
+    text += "Free: " + m_strFare1 + "\n\n";
     text += "Second Bus\n";
-    text += "Bus Company: " + BoxText(m_editCompany2) + "\n";
-    text += "Bus Code: " + BoxText(m_editBusCode2) + "\n";
-    text += "Free: " + BoxText(m_editFare2) + "\n\n";
-    text += "Transfer Station: " + BoxText(m_editTransfer) + "\n";
-    text += "Total Cost: " + BoxText(m_editTotal) + "\n";
+    text += "Bus Company: " + m_strCompany2 + "\n";
+    text += "Bus Code: " + m_strBusCode2 + "\n";
+    text += "Free: " + m_strFare2 + "\n\n";
+    text += "Transfer Station: " + m_strTransfer + "\n";
+    text += "Total Cost: " + m_strTotal + "\n";
     text += "Bus Route:\n";
-    text += RoutePrintLines(BoxText(m_editRoute).Str());
+    text += RoutePrintLines(m_strRoute.Str());
     return text;
 }
 

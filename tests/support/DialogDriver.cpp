@@ -95,6 +95,11 @@ void DialogDriver::Run(const std::function<void()>& body,
             return ::testing::AssertionSuccess();
         }
         if (Clock::now() >= deadline || (g_bodyDone && !OnGuiThread())) {
+            // The body may have finished between the check above and this one: look once more.
+            OnGui([&]() { done = fn(); });
+            if (done) {
+                return ::testing::AssertionSuccess();
+            }
             std::vector<std::string> open = OpenCaptions();
             return ::testing::AssertionFailure()
                    << "timed out waiting for " << what << "; open: " << Join(open);

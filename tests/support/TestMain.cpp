@@ -4,10 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 
 #include "PlatformTesting.h"
 
+namespace {
+
+// The offscreen platform warns about size hints for every window it shows; a test that opens
+// thousands of dialogs would drown its own output in them. Everything else is passed on.
+QtMessageHandler g_defaultHandler = nullptr;
+
+void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints"))) {
+        return;
+    }
+    g_defaultHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    g_defaultHandler = qInstallMessageHandler(QuietSizeHints);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -261,6 +261,8 @@ TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
         WriteFile("RESULT.txt", c.result);
         WriteFile("XY.txt", kPath);
         const int result = RunResult(c.kind, [](DialogDriver& d) {
+            // What a user types into a box is not the answer: the file's answer is printed.
+            d.Type(IDC_EDIT_COMPANY, "Typed_Over", kCaption);
             d.Click(IDC_PRINT, kCaption);
             EXPECT_EQ(d.AnswerMessageBox(), kPrinted);
         });
@@ -269,6 +271,7 @@ TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
         const std::optional<std::string> text = PdfText(pdf);
         ASSERT_TRUE(text) << "no readable PDF at " << pdf;
         ExpectInOrder(*text, c.printed);
+        EXPECT_EQ(text->find("Typed_Over"), std::string::npos);
     }
 }
 
