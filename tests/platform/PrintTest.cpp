@@ -7,24 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "PdfText.h"
 #include "Platform.h"
 
 namespace {
-
-std::string PdfText(const std::string& path) {
-    std::string out;
-    FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) {
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        out.append(buffer.data(), n);
-    }
-    pclose(pipe);
-    return out;
-}
 
 TEST(Print, TextGoesToTheChosenPdfFile) {
     QTemporaryDir dir;
@@ -34,7 +20,7 @@ TEST(Print, TextGoesToTheChosenPdfFile) {
     EXPECT_TRUE(PrintTextDocument(nullptr, "Result",
                                   "Bus Company: Y7\nBus Route: Beach -> <b>Bazaar</b>\n"));
     SetPrintToPdfForTesting({});
-    const std::string text = PdfText(path);
+    const std::string text = PdfText(path).value_or("");
     EXPECT_NE(text.find("Result"), std::string::npos) << text;
     EXPECT_NE(text.find("Bus Company: Y7"), std::string::npos) << text;
     EXPECT_NE(text.find("Beach -> <b>Bazaar</b>"), std::string::npos) << text;
@@ -47,7 +33,7 @@ TEST(Print, TheEnvironmentNamesThePdfFile) {
     setenv("TROVIK_PRINT_TO_PDF", path.c_str(), 1);
     EXPECT_TRUE(PrintTextDocument(nullptr, "Particular Route", "N0.2"));
     unsetenv("TROVIK_PRINT_TO_PDF");
-    EXPECT_NE(PdfText(path).find("N0.2"), std::string::npos);
+    EXPECT_NE(PdfText(path).value_or("").find("N0.2"), std::string::npos);
 }
 
 TEST(Print, AFileThatCannotBeWrittenIsNoSuccess) {

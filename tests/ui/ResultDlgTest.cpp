@@ -11,6 +11,7 @@
 
 #include "DialogDriver.h"
 #include "DirectResultDlg.h"
+#include "PdfText.h"
 #include "TransferResultDlg.h"
 #include "UiTestDir.h"
 #include "resource.h"
@@ -183,20 +184,6 @@ TEST_F(ResultDlgTest, WaysOutAndThePathFile) {
         EXPECT_EQ(RunResult(c.kind, c.leave), c.result);
         EXPECT_EQ(ReadFile("XY.txt"), c.path);
     }
-}
-
-std::optional<std::string> PdfText(const std::filesystem::path& pdf) {
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return std::nullopt;
-    }
-    std::string text;
-    char block[4096];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;) {
-        text.append(block, n);
-    }
-    return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
 }
 
 // Each expected text appears, in this order.

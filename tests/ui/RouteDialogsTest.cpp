@@ -12,6 +12,7 @@
 #include "AnswerText.h"
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
+#include "PdfText.h"
 #include "PlatformTesting.h"
 #include "RouteChoiceDlg.h"
 #include "RouteSheetDlg.h"
@@ -285,20 +286,6 @@ TEST_F(RouteDialogsTest, ChooserFilesOnItsOwn) {
         EXPECT_EQ(ReadFile("PINPUT.txt"), c.pinput);
         EXPECT_EQ(ReadFile("XY.txt"), c.xy);
     }
-}
-
-std::optional<std::string> PdfText(const std::filesystem::path& pdf) {
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return std::nullopt;
-    }
-    std::string text;
-    char block[4096];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;) {
-        text.append(block, n);
-    }
-    return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
 }
 
 TEST_F(RouteDialogsTest, PrintPrintsTheSheetThenThanksAndResets) {
