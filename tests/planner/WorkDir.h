@@ -14,28 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "TempWorkDir.h"
+
 // A file a test case puts into its working directory; no content removes it.
 using FileSpec = std::pair<std::string, std::optional<std::string>>;
 using FileList = std::vector<FileSpec>;
 
-// Runs each test in a fresh, empty temporary working directory, removed afterwards.
-class WorkDirTest : public ::testing::Test {
+// Each test in a fresh, empty temporary working directory, with helpers for its files.
+class WorkDirTest : public TempWorkDirTest {
 protected:
-    void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "trovik-planner-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        std::filesystem::current_path(m_dir);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(m_previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-
     static void WriteFile(const std::string& name, const std::string& content) {
         std::ofstream file(name, std::ios::binary);
         file << content;
@@ -60,10 +47,6 @@ protected:
         }
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-
-private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_dir;
 };
 
 // Collects what is written to std::cout while it lives.

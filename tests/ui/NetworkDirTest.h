@@ -15,15 +15,12 @@
 #include "ConfirmDlg.h"
 #include "RouteChoiceDlg.h"
 #include "ScreenChain.h"
+#include "TempWorkDir.h"
 
-class NetworkDirTest : public ::testing::Test {
+class NetworkDirTest : public TempWorkDirTest {
 protected:
     void SetUp() override {
-        m_oldDir = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "trovik-ui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        TempWorkDirTest::SetUp();
         const auto data =
             std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
@@ -31,17 +28,10 @@ protected:
                 std::filesystem::copy_file(entry.path(), m_dir / entry.path().filename());
             }
         }
-        std::filesystem::current_path(m_dir);
         // These live for the whole process, as in the program; each test starts from launch.
         g_nConfirmChoice = 0;
         g_nChosenRoute = -1;
         ScreenChain::Request(ScreenChain::Screen::None);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(m_oldDir);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
     }
 
     static void WriteFile(const char* name, const std::string& text) {
@@ -52,9 +42,4 @@ protected:
         std::ifstream file(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-
-    std::filesystem::path m_dir;
-
-private:
-    std::filesystem::path m_oldDir;
 };

@@ -9,24 +9,11 @@
 #include <optional>
 #include <string>
 
-// Runs each ui test in a fresh, empty temporary working directory, removed afterwards.
-class UiDirTest : public ::testing::Test {
+#include "TempWorkDir.h"
+
+// Each ui test in a fresh, empty temporary working directory, with helpers for its files.
+class UiDirTest : public TempWorkDirTest {
 protected:
-    void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "trovik-ui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        std::filesystem::current_path(m_dir);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(m_previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-
     static void WriteFile(const std::string& name, const std::string& content) {
         std::ofstream file(name, std::ios::binary);
         file << content;
@@ -45,9 +32,4 @@ protected:
         }
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-
-    std::filesystem::path m_dir;
-
-private:
-    std::filesystem::path m_previous;
 };
