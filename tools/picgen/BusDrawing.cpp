@@ -86,6 +86,35 @@ QLinearGradient BodyGradient(const QColor& body, qreal top, qreal bottom) {
     return g;
 }
 
+struct Axles {
+    qreal rearX, frontX, y, wheelR;
+};
+
+// The body with its wheel arches cut out, over its shadow and the dark arch openings; returns
+// the shell so that the caller can clip its panels and windows to it. The shadow is as wide as
+// the bus and centred below it.
+QPainterPath DrawShell(QPainter& p, const QPainterPath& body, const Axles& axles,
+                       QPointF shadowCentre, const QColor& colour) {
+    const qreal archR = axles.wheelR + 5;
+    QPainterPath arches;
+    arches.addEllipse(QPointF(axles.rearX, axles.y), archR, archR);
+    arches.addEllipse(QPointF(axles.frontX, axles.y), archR, archR);
+    const QPainterPath shell = body.subtracted(arches);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 50));
+    p.drawEllipse(shadowCentre, shadowCentre.x(), 6);
+    p.setBrush(QColor(30, 30, 34));
+    p.drawEllipse(QPointF(axles.rearX, axles.y), archR, archR);
+    p.drawEllipse(QPointF(axles.frontX, axles.y), archR, archR);
+
+    const QRectF bounds = body.boundingRect();
+    p.setPen(QPen(colour.darker(160), 2));
+    p.setBrush(BodyGradient(colour, bounds.top(), bounds.bottom()));
+    p.drawPath(shell);
+    return shell;
+}
+
 void DrawSingleDeck(QPainter& p, const BusLook& look) {
     const qreal wheelY = 128;
     const qreal wheelR = 24;
@@ -102,23 +131,8 @@ void DrawSingleDeck(QPainter& p, const BusLook& look) {
     body.lineTo(16, 132);
     body.quadTo(4, 132, 4, 120);
     body.closeSubpath();
-    // Wheel arches are cut out of the body.
-    QPainterPath arches;
-    arches.addEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
-    arches.addEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
-    const QPainterPath shell = body.subtracted(arches);
-
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
-    p.drawEllipse(QPointF(200, 152), 200, 6);
-
-    p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
-    p.drawEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
-
-    p.setPen(QPen(look.body.darker(160), 2));
-    p.setBrush(BodyGradient(look.body, 8, 132));
-    p.drawPath(shell);
+    const QPainterPath shell =
+        DrawShell(p, body, {rearX, frontX, wheelY, wheelR}, QPointF(200, 152), look.body);
 
     p.save();
     p.setClipPath(shell);
@@ -208,21 +222,8 @@ void DrawDoubleDeck(QPainter& p, const BusLook& look) {
     body.lineTo(18, 238);
     body.quadTo(4, 238, 4, 224);
     body.closeSubpath();
-    QPainterPath arches;
-    arches.addEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
-    arches.addEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
-    const QPainterPath shell = body.subtracted(arches);
-
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
-    p.drawEllipse(QPointF(150, 258), 150, 6);
-    p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(rearX, wheelY), wheelR + 5, wheelR + 5);
-    p.drawEllipse(QPointF(frontX, wheelY), wheelR + 5, wheelR + 5);
-
-    p.setPen(QPen(look.body.darker(160), 2));
-    p.setBrush(BodyGradient(look.body, 8, 238));
-    p.drawPath(shell);
+    const QPainterPath shell =
+        DrawShell(p, body, {rearX, frontX, wheelY, wheelR}, QPointF(150, 258), look.body);
 
     p.save();
     p.setClipPath(shell);
