@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QThread>
 #include <QWindow>
 #include <atomic>
@@ -214,6 +216,22 @@ std::string DialogDriver::AnswerMessageBox() {
     std::string text = MessageBoxText();
     CloseMessageBox();
     return text;
+}
+
+::testing::AssertionResult DialogDriver::CancelPrintDialog() {
+    QPointer<QPrintDialog> printDialog;
+    auto shown = WaitUntil(
+        [&] {
+            printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            return printDialog && printDialog->isVisible();
+        },
+        "the print dialog");
+    if (!shown) {
+        return shown;
+    }
+    OnGui([&] { QMetaObject::invokeMethod(printDialog, "reject", Qt::QueuedConnection); });
+    // The dialog is a local of the printing call: once it is gone, that call has returned.
+    return WaitUntil([&] { return printDialog.isNull(); }, "the print dialog to go");
 }
 
 void DialogDriver::Click(int id, const std::string& caption) {

@@ -60,6 +60,10 @@ public:
     // Waits for a message box, returns its text and closes it; "" and a failure when none.
     std::string AnswerMessageBox();
 
+    // Waits for the platform's print dialog and cancels it; returns once the printing call
+    // that opened it has returned.
+    ::testing::AssertionResult CancelPrintDialog();
+
     // Controls (queued actions)
     void Click(int id, const std::string& caption = {});
     // Replaces the text of an edit or of a combo box's edit field, as typing would.

@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QPointer>
-#include <QPrintDialog>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -269,15 +266,7 @@ TEST_F(ResultDlgTest, CancelledOrFailedPrintKeepsTheAnswer) {
 
     const int cancelled = RunResult(Kind::Direct, [](DialogDriver& d) {
         d.Click(IDC_PRINT, kCaption);
-        QPointer<QPrintDialog> printDialog;
-        ASSERT_TRUE(d.WaitUntil(
-            [&] {
-                printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                return printDialog && printDialog->isVisible();
-            },
-            "the print dialog"));
-        d.OnGui([&] { QMetaObject::invokeMethod(printDialog, "reject", Qt::QueuedConnection); });
-        ASSERT_TRUE(d.WaitUntil([&] { return printDialog.isNull(); }, "the print dialog to go"));
+        ASSERT_TRUE(d.CancelPrintDialog());
         EXPECT_EQ(d.MessageBoxText(), "");
         EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{kCaption});
         EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, kCaption), "Beach -> Police_Station -> Casino");

@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QPointer>
-#include <QPrintDialog>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -323,17 +320,7 @@ TEST_F(RouteDialogsTest, CancelledPrintDialogPrintsNothingAndKeepsTheSheet) {
         d.Click(IDC_ROUTE1, kCaption);
         SearchAndWaitForSheet(d);
         d.Click(IDC_PRINT, kCaption);
-
-        QPointer<QPrintDialog> printDialog;
-        ASSERT_TRUE(d.WaitUntil(
-            [&] {
-                printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                return printDialog && printDialog->isVisible();
-            },
-            "the print dialog"));
-        d.OnGui([&] { QMetaObject::invokeMethod(printDialog, "reject", Qt::QueuedConnection); });
-        // The dialog is a local of the printing call: once it is gone, that call has returned.
-        ASSERT_TRUE(d.WaitUntil([&] { return printDialog.isNull(); }, "the print dialog to go"));
+        ASSERT_TRUE(d.CancelPrintDialog());
 
         EXPECT_EQ(d.MessageBoxText(), "");
         EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Trovik", kCaption}));
