@@ -280,9 +280,7 @@ TEST(ResourceScript, ReadDefinesTakesOnlyNumericDefines) {
 
 TEST(ResourceScript, TheShippedScriptParses) {
     std::ifstream file(TROVIK_SOURCE_DIR "/res/trovik.rc");
-    if (!file) {
-        GTEST_SKIP() << "res/trovik.rc is not there yet";
-    }
+    ASSERT_TRUE(file) << "cannot read res/trovik.rc";
     std::stringstream text;
     text << file.rdbuf();
     const auto result = rc::ParseResourceScript(
