@@ -29,14 +29,14 @@ const std::string& NameSpellings::Canonical(const std::string& word) const {
     return known == m_canonical.end() ? word : known->second.word;
 }
 
-std::vector<Finding> NameSpellings::Variants() const {
-    std::vector<Finding> findings;
+std::vector<WordFinding> NameSpellings::Variants() const {
+    std::vector<WordFinding> findings;
     for (const Use& use : m_uses) {
         const Use& canonical = m_canonical.at(Fold(use.word));
         if (use.word != canonical.word) {
-            findings.push_back(
-                {use.file, use.token, Severity::Error,
-                 use.word + " is spelled " + canonical.word + " in " + canonical.file});
+            findings.push_back({use.file, use.token, Severity::Error,
+                                QuotedWord(use.word) + " is spelled " + QuotedWord(canonical.word) +
+                                    " in " + canonical.file});
         }
     }
     return findings;

@@ -6,6 +6,16 @@
 
 #include "NetworkCheck.h"
 
+// A finding while a network is checked: its place is the word's 1-based index in the file,
+// counted as the program reads it (0 for the file as a whole), until the checker turns it
+// into a line and a column.
+struct WordFinding {
+    std::string file;
+    int token = 0;
+    Severity severity = Severity::Error;
+    std::string message;
+};
+
 // The names of one kind (stops or companies) as they occur across a network's files. Two
 // words are one name spelled two ways when they agree once case and underscores are
 // ignored; the reference file's spelling is the right one, or else the first one met.
@@ -19,7 +29,7 @@ public:
     const std::string& Canonical(const std::string& word) const;
 
     // An error for every use spelled otherwise than its name's right spelling.
-    std::vector<Finding> Variants() const;
+    std::vector<WordFinding> Variants() const;
 
 private:
     struct Use {

@@ -1,8 +1,15 @@
 #include "NetworkCheck.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -40,14 +47,34 @@ std::string TransferFile(int from, int to) {
     return std::to_string(from) + std::to_string(to);
 }
 
-std::vector<std::string> Words(std::string_view text) {
+// The words of a text as the program reads them, and where each one begins.
+std::vector<std::string> SplitWords(std::string_view text, std::vector<std::size_t>* offsets) {
     WordReader reader(text);
     std::vector<std::string> words;
     std::string word;
+    std::size_t at = 0;
     while (reader.ReadWord(word)) {
+        // Only white space lies between the end of one word and the start of the next.
+        at = text.find(word, at);
+        offsets->push_back(at);
+        at += word.size();
         words.push_back(word);
     }
     return words;
+}
+
+// 1-based line and column (in bytes) of a byte of text.
+std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column =
+        lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return {static_cast<int>(line), static_cast<int>(column)};
+}
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
 }
 
 std::optional<int32_t> ToInt(const std::string& word) {
@@ -92,9 +119,13 @@ struct Transfer {
 
 class Checker {
 public:
-    explicit Checker(const NetworkFiles& files) : m_files(files) {}
+    Checker(const NetworkFiles& files, const UnreadableFiles& unreadable)
+        : m_files(files), m_unreadable(unreadable) {}
 
     std::vector<Finding> Run() {
+        if (m_files.empty() && m_unreadable.empty()) {
+            return {{"", 0, 0, Severity::Error, "no network here: none of its files is there"}};
+        }
         ReadStopList();
         ReadCompanyList();
         for (int r = 0; r < kRoutes; ++r) {
@@ -110,7 +141,7 @@ public:
             }
         }
         for (const NameSpellings* names : {&m_stops, &m_companies}) {
-            const std::vector<Finding> variants = names->Variants();
+            const std::vector<WordFinding> variants = names->Variants();
             m_findings.insert(m_findings.end(), variants.begin(), variants.end());
         }
         CheckFares();
@@ -124,7 +155,7 @@ public:
             CheckTransfer(transfer);
         }
         Sort();
-        return m_findings;
+        return Placed();
     }
 
 private:
@@ -137,12 +168,56 @@ private:
     }
 
     const std::string* File(const std::string& name) {
+        if (const auto unreadable = m_unreadable.find(name); unreadable != m_unreadable.end()) {
+            Error(name, 0,
+                  unreadable->second == SystemReason(EISDIR)
+                      ? "is a directory, not a file"
+                      : "file cannot be read: " + unreadable->second);
+            return nullptr;
+        }
         const auto found = m_files.find(name);
         if (found == m_files.end()) {
             Error(name, 0, "file is missing");
             return nullptr;
         }
         return &found->second;
+    }
+
+    std::vector<std::string> Words(const std::string& file, std::string_view text) {
+        std::vector<std::size_t>& offsets = m_offsets[file];
+        offsets.clear();
+        return SplitWords(text, &offsets);
+    }
+
+    // The findings with their words' lines and columns. A place past the last word (a file
+    // that ends too early) is the end of the last word.
+    std::vector<Finding> Placed() const {
+        std::vector<Finding> placed;
+        placed.reserve(m_findings.size());
+        for (const WordFinding& finding : m_findings) {
+            Finding out{finding.file, 0, 0, finding.severity, finding.message};
+            const auto text = m_files.find(finding.file);
+            const auto offsets = m_offsets.find(finding.file);
+            if (finding.token > 0 && text != m_files.end() && offsets != m_offsets.end()) {
+                const std::vector<std::size_t>& starts = offsets->second;
+                const auto index = static_cast<std::size_t>(finding.token - 1);
+                std::size_t at = 0;
+                if (index < starts.size()) {
+                    at = starts[index];
+                } else if (!starts.empty()) {
+                    // The end of the last word: its start plus its length.
+                    at = starts.back();
+                    while (at < text->second.size() &&
+                           std::string_view(" \t\n\r\v\f").find(text->second[at]) ==
+                               std::string_view::npos) {
+                        ++at;
+                    }
+                }
+                std::tie(out.line, out.column) = LineAndColumn(text->second, at);
+            }
+            placed.push_back(std::move(out));
+        }
+        return placed;
     }
 
     void CheckLength(const std::string& file, int token, const std::string& word,
@@ -158,7 +233,7 @@ private:
             return;
         }
         m_hasStopList = true;
-        const auto words = Words(*text);
+        const auto words = Words(kStopList, *text);
         for (std::size_t i = 0; i < words.size(); ++i) {
             CheckLength(kStopList, TokenAt(i), words[i], kNameLimit);
             m_stops.Add(kStopList, TokenAt(i), words[i]);
@@ -171,7 +246,7 @@ private:
         if (!text) {
             return;
         }
-        const auto words = Words(*text);
+        const auto words = Words(kCompanyList, *text);
         for (std::size_t i = 0; i < words.size(); ++i) {
             CheckLength(kCompanyList, TokenAt(i), words[i], kCompanyLimit);
             m_companies.Add(kCompanyList, TokenAt(i), words[i]);
@@ -186,7 +261,7 @@ private:
             return;
         }
         Route& route = m_routes[r];
-        route.idsKnown = ReadRouteWords(r, Words(*text));
+        route.idsKnown = ReadRouteWords(r, Words(file, *text));
         route.usedSlots = route.ids.size();
     }
 
@@ -200,7 +275,7 @@ private:
         }
         const auto code = ToInt(words[0]);
         if (!code || (*code != 1 && *code != 2)) {
-            Error(file, 1, "company code must be 1 (Y7) or 2 (TOV), not " + words[0]);
+            Error(file, 1, "company code must be 1 (Y7) or 2 (TOV), not " + QuotedWord(words[0]));
             if (!code) {
                 return false;
             }
@@ -211,7 +286,7 @@ private:
         }
         const auto fare = ToInt(words[1]);
         if (!fare || *fare < 0) {
-            Error(file, 2, "fare must be a whole number, not " + words[1]);
+            Error(file, 2, "fare must be a whole number, not " + QuotedWord(words[1]));
             if (!fare) {
                 return false;
             }
@@ -221,7 +296,7 @@ private:
         for (std::size_t i = 2; i < words.size(); ++i) {
             const auto id = ToInt(words[i]);
             if (!id) {
-                Error(file, TokenAt(i), "stop id must be an integer, not " + words[i]);
+                Error(file, TokenAt(i), "stop id must be an integer, not " + QuotedWord(words[i]));
                 return false;
             }
             if (route.ids.size() == kSlots) {
@@ -232,7 +307,7 @@ private:
                 Error(file, TokenAt(i), "-1 is not a stop id: it marks an empty slot");
             } else if (!route.ids.empty() && *id <= route.ids.back()) {
                 Error(file, TokenAt(i),
-                      "stop id " + words[i] + " does not rise after " +
+                      "stop id " + QuotedWord(words[i]) + " does not rise after " +
                           std::to_string(route.ids.back()));
             }
             route.ids.push_back(*id);
@@ -248,7 +323,7 @@ private:
             return;
         }
         route.hasNameFile = true;
-        const auto words = Words(*text);
+        const auto words = Words(file, *text);
         if (words.empty()) {
             Error(file, 1, "file ends before the company name");
             return;
@@ -267,10 +342,12 @@ private:
             const auto x = ToInt(words[i + 1]);
             const auto y = ToInt(words[i + 2]);
             if (!x) {
-                Error(file, TokenAt(i + 1), "stop x must be an integer, not " + words[i + 1]);
+                Error(file, TokenAt(i + 1),
+                      "stop x must be an integer, not " + QuotedWord(words[i + 1]));
             }
             if (!y) {
-                Error(file, TokenAt(i + 2), "stop y must be an integer, not " + words[i + 2]);
+                Error(file, TokenAt(i + 2),
+                      "stop y must be an integer, not " + QuotedWord(words[i + 2]));
             }
             entry.positionKnown = x && y;
             entry.x = x.value_or(0);
@@ -334,7 +411,7 @@ private:
         }
         Route& route = m_routes[r];
         route.hasSheet = true;
-        const auto words = Words(*text);
+        const auto words = Words(file, *text);
         if (words.empty()) {
             Error(file, 1, "file ends before the company name");
             return;
@@ -354,7 +431,7 @@ private:
         if (!text) {
             return;
         }
-        const auto words = Words(*text);
+        const auto words = Words(file, *text);
         if (words.size() < 3) {
             Error(file, TokenAt(words.size()),
                   "file ends early: two stop ids and a station name expected");
@@ -364,7 +441,7 @@ private:
         for (std::size_t i = 0; i < 2; ++i) {
             const auto id = ToInt(words[i]);
             if (!id) {
-                Error(file, TokenAt(i), "stop id must be an integer, not " + words[i]);
+                Error(file, TokenAt(i), "stop id must be an integer, not " + QuotedWord(words[i]));
                 return;
             }
             (i == 0 ? transfer.firstId : transfer.secondId) = *id;
@@ -409,7 +486,7 @@ private:
         for (const auto& [name, token] : m_stopList) {
             listed.insert(m_stops.Canonical(name));
             if (!onRoutes.contains(m_stops.Canonical(name))) {
-                Error(kStopList, token, name + " is on no route");
+                Error(kStopList, token, QuotedWord(name) + " is on no route");
             }
         }
         if (!m_hasStopList) {
@@ -421,7 +498,7 @@ private:
                 const Entry& entry = route.entries[k];
                 if (!listed.contains(m_stops.Canonical(entry.name))) {
                     Error(NameFile(r), entry.nameToken,
-                          entry.name + " is missing from BusStop.txt");
+                          QuotedWord(entry.name) + " is missing from BusStop.txt");
                 }
             }
         }
@@ -435,7 +512,7 @@ private:
             const std::string& name = m_stops.Canonical(entry.name);
             if (!seen.insert(name).second) {
                 Warning(NameFile(r), entry.nameToken,
-                        entry.name + " is listed twice on " + kRouteNames[r]);
+                        QuotedWord(entry.name) + " is listed twice on " + kRouteNames[r]);
             }
             if (!entry.positionKnown) {
                 continue;
@@ -444,8 +521,8 @@ private:
             const auto& [firstRoute, x, y] = placed->second;
             if (!isNew && firstRoute != r && (x != entry.x || y != entry.y)) {
                 Warning(NameFile(r), entry.nameToken + 1,
-                        entry.name + " is at " + std::to_string(x) + " " + std::to_string(y) +
-                            " on " + kRouteNames[firstRoute] + " but at " +
+                        QuotedWord(entry.name) + " is at " + std::to_string(x) + " " +
+                            std::to_string(y) + " on " + kRouteNames[firstRoute] + " but at " +
                             std::to_string(entry.x) + " " + std::to_string(entry.y) + " here");
             }
         }
@@ -495,8 +572,9 @@ private:
                 const auto& [firstName, firstRoute] = known->second;
                 if (!isNew && firstName != name && firstRoute != r) {
                     Error(RouteFile(r), TokenAt(k + 2),
-                          "stop id " + std::to_string(route.ids[k]) + " is " + firstName + " on " +
-                              kRouteNames[firstRoute] + " but " + name + " on " + kRouteNames[r]);
+                          "stop id " + std::to_string(route.ids[k]) + " is " +
+                              QuotedWord(firstName) + " on " + kRouteNames[firstRoute] + " but " +
+                              QuotedWord(name) + " on " + kRouteNames[r]);
                 }
             }
         }
@@ -521,11 +599,12 @@ private:
         for (int token = 1; const auto& [r, id] : ends) {
             const auto slot = SlotOf(r, station);
             if (!slot) {
-                Error(file, 3, transfer.station + " is not on " + kRouteNames[r]);
+                Error(file, 3, QuotedWord(transfer.station) + " is not on " + kRouteNames[r]);
             } else if (m_routes[r].idsKnown && m_routes[r].ids[*slot] != id) {
                 Error(file, token,
-                      transfer.station + " has id " + std::to_string(m_routes[r].ids[*slot]) +
-                          " on " + kRouteNames[r] + ", not " + std::to_string(id));
+                      QuotedWord(transfer.station) + " has id " +
+                          std::to_string(m_routes[r].ids[*slot]) + " on " + kRouteNames[r] +
+                          ", not " + std::to_string(id));
             }
             ++token;
         }
@@ -537,7 +616,7 @@ private:
             return std::find(order.begin(), order.end(), file) - order.begin();
         };
         std::stable_sort(m_findings.begin(), m_findings.end(),
-                         [&rank](const Finding& a, const Finding& b) {
+                         [&rank](const WordFinding& a, const WordFinding& b) {
                              const auto rankA = rank(a.file);
                              const auto rankB = rank(b.file);
                              return rankA != rankB ? rankA < rankB : a.token < b.token;
@@ -545,7 +624,9 @@ private:
     }
 
     const NetworkFiles& m_files;
-    std::vector<Finding> m_findings;
+    const UnreadableFiles& m_unreadable;
+    std::map<std::string, std::vector<std::size_t>> m_offsets;  // word starts, by file
+    std::vector<WordFinding> m_findings;
     std::array<Route, kRoutes> m_routes;
     std::vector<Transfer> m_transfers;
     bool m_hasStopList = false;
@@ -558,8 +639,11 @@ private:
 }  // namespace
 
 std::string Finding::Line() const {
-    return file + ":" + std::to_string(token) +
-           (severity == Severity::Error ? ": error: " : ": warning: ") + message;
+    std::string place = file;
+    if (line > 0) {
+        place += ":" + std::to_string(line) + ":" + std::to_string(column);
+    }
+    return place + (severity == Severity::Error ? ": error: " : ": warning: ") + message;
 }
 
 std::vector<std::string> NetworkFileNames() {
@@ -579,21 +663,177 @@ std::vector<std::string> NetworkFileNames() {
     return names;
 }
 
-NetworkFiles ReadNetworkFiles(const std::filesystem::path& dir) {
+std::vector<std::string> ExchangeFileNames() {
+    return {"INPUT.txt", "RESULT.txt", "XY.txt", "PINPUT.txt", "PRESULT.txt"};
+}
+
+NetworkFiles ReadNetworkFiles(const std::filesystem::path& dir, UnreadableFiles* unreadable) {
     NetworkFiles files;
     for (const std::string& name : NetworkFileNames()) {
-        if (auto text = ReadTextFile((dir / name).string().c_str())) {
-            files.emplace(name, std::move(*text));
+        const std::string path = (dir / name).string();
+        // Non-blocking, so a pipe by the name does not hang the check.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno != ENOENT && unreadable) {
+                (*unreadable)[name] = SystemReason(errno);
+            }
+            continue;
+        }
+        struct stat info {};
+        std::string text;
+        int error = 0;
+        if (::fstat(fd, &info) != 0) {
+            error = errno;
+        } else if (S_ISDIR(info.st_mode)) {
+            error = EISDIR;
+        } else if (!S_ISREG(info.st_mode)) {
+            if (unreadable) {
+                (*unreadable)[name] = "not a regular file";
+            }
+            ::close(fd);
+            continue;
+        } else {
+            char block[4096];
+            for (;;) {
+                const ssize_t got = ::read(fd, block, sizeof block);
+                if (got > 0) {
+                    text.append(block, static_cast<std::size_t>(got));
+                } else {
+                    error = got < 0 && errno != EINTR ? errno : 0;
+                    if (got == 0 || error != 0) {
+                        break;
+                    }
+                }
+            }
+        }
+        ::close(fd);
+        if (error != 0) {
+            if (unreadable) {
+                (*unreadable)[name] = SystemReason(error);
+            }
+        } else {
+            files.emplace(name, std::move(text));
         }
     }
     return files;
 }
 
-std::vector<Finding> CheckNetwork(const NetworkFiles& files) {
-    return Checker(files).Run();
+std::vector<Finding> CheckNetwork(const NetworkFiles& files, const UnreadableFiles& unreadable) {
+    return Checker(files, unreadable).Run();
+}
+
+namespace {
+
+// Whether this process (its effective user) may write path: the system's reason when not.
+std::optional<std::string> NotWritable(const std::filesystem::path& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        return SystemReason(errno);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Finding> CheckExchangeFiles(const std::filesystem::path& dir) {
+    std::vector<Finding> findings;
+    const auto dirReason = NotWritable(dir);
+    if (dirReason) {
+        findings.push_back({"", 0, 0, Severity::Error,
+                            "the directory cannot be written (" + *dirReason +
+                                "): the program writes its requests and answers here"});
+    }
+    for (const std::string& name : ExchangeFileNames()) {
+        const std::filesystem::path path = dir / name;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            // A file that is not there yet is made by the program, when the directory lets it.
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            findings.push_back({name, 0, 0, Severity::Error,
+                                "is a directory: the program cannot write its file there"});
+        } else if (const auto reason = NotWritable(path); reason) {
+            findings.push_back(
+                {name, 0, 0, Severity::Error,
+                 "file cannot be written (" + *reason + "): the program could not answer here"});
+        }
+    }
+    return findings;
+}
+
+DirectoryCheck CheckDirectory(const std::filesystem::path& dir) {
+    DirectoryCheck check;
+    DIR* opened = ::opendir(dir.c_str());
+    if (!opened) {
+        check.failure = SystemReason(errno);
+        return check;
+    }
+    ::closedir(opened);
+    // Files are opened by name inside the directory, which takes the right to search it.
+    if (::faccessat(AT_FDCWD, dir.c_str(), X_OK, AT_EACCESS) != 0) {
+        check.failure = SystemReason(errno);
+        return check;
+    }
+    UnreadableFiles unreadable;
+    const NetworkFiles files = ReadNetworkFiles(dir, &unreadable);
+    check.findings = CheckExchangeFiles(dir);
+    const std::vector<Finding> network = CheckNetwork(files, unreadable);
+    check.findings.insert(check.findings.end(), network.begin(), network.end());
+    return check;
 }
 
 bool HasError(const std::vector<Finding>& findings) {
     return std::any_of(findings.begin(), findings.end(),
                        [](const Finding& finding) { return finding.severity == Severity::Error; });
+}
+
+std::string QuotedWord(std::string_view word) {
+    // Long enough for any name the program takes, short enough for one line of a terminal.
+    constexpr std::size_t kShown = 40;
+    std::string out;
+    std::size_t i = 0;
+    std::size_t shownBytes = 0;
+    while (i < word.size() && shownBytes < kShown) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        // The length of a well-formed UTF-8 sequence starting here, or 0.
+        std::size_t length = 0;
+        if (byte >= 0x20 && byte < 0x7f) {
+            length = 1;
+        } else if (byte >= 0xc2 && byte <= 0xf4) {
+            length = byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+            if (i + length > word.size()) {
+                length = 0;
+            }
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(word[i + k]);
+                if ((next & 0xc0) != 0x80) {
+                    length = 0;
+                    break;
+                }
+            }
+            // Overlong forms, surrogates and code points past U+10FFFF.
+            if (length >= 3) {
+                const auto second = static_cast<unsigned char>(word[i + 1]);
+                if ((byte == 0xe0 && second < 0xa0) || (byte == 0xed && second >= 0xa0) ||
+                    (byte == 0xf0 && second < 0x90) || (byte == 0xf4 && second >= 0x90)) {
+                    length = 0;
+                }
+            }
+        }
+        if (length == 0) {
+            static const char* const kHex = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+            length = 1;
+        } else {
+            out.append(word.substr(i, length));
+        }
+        i += length;
+        shownBytes += length;
+    }
+    if (i < word.size()) {
+        out += "... (" + std::to_string(word.size()) + " bytes)";
+    }
+    return out;
 }
