@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "RoutePlanner.h"
@@ -54,7 +57,38 @@ bool EnterPrivateDirectory() {
            chdir(dir) == 0;
 }
 
+// Paths libFuzzer writes to later, once this target has moved to its private directory.
+bool IsPathArgument(std::string_view arg) {
+    return !arg.starts_with('-') || arg.starts_with("-artifact_prefix=") ||
+           arg.starts_with("-exact_artifact_path=") || arg.starts_with("-dict=");
+}
+
 }  // namespace
+
+// Makes the corpus directories and the artifact paths given on the command line absolute,
+// so they still name the same places after the working directory changes.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<std::string> absolute;
+    static std::vector<char*> args;
+    absolute.reserve(static_cast<std::size_t>(*argc));
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && IsPathArgument(arg)) {
+            const std::size_t value = arg.starts_with('-') ? arg.find('=') + 1 : 0;
+            const std::filesystem::path path = arg.substr(value);
+            if (path.is_relative() && !path.empty()) {
+                arg = arg.substr(0, value) + (std::filesystem::current_path() / path).string();
+            }
+        }
+        absolute.push_back(std::move(arg));
+    }
+    for (std::string& arg : absolute) {
+        args.push_back(arg.data());
+    }
+    args.push_back(nullptr);
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = EnterPrivateDirectory();
