@@ -56,8 +56,8 @@ private:
     QString m_title;
 };
 
-// A bitmap centred in its control (the odd pixel to the right and bottom), or an icon at
-// the control's origin.
+// A bitmap centred in its control (an odd spare pixel left of and above it: PictureOffset),
+// or an icon at the control's origin.
 class Picture : public QWidget {
 public:
     Picture(const QPixmap& pixmap, bool centred, QWidget* parent)

@@ -30,8 +30,9 @@ inline int DuToPxY(int du, BaseUnits b) {
 }
 PixelRect DuToPixels(const DuRect& r, BaseUnits b);
 
-// Where a picture of imageW x imageH pixels is drawn inside a control of controlW x controlH:
-// centred, the odd pixel going to the right and bottom.
+// Where a picture is drawn inside its control, along one axis: centred. When the spare room
+// is odd, its extra pixel lies before the picture (left of it, above it), so the 656 x 503 map
+// in its 657 x 504 box starts at (1, 1).
 inline int PictureOffset(int controlSize, int imageSize) {
     return (controlSize - imageSize + 1) / 2;
 }

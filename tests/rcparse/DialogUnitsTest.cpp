@@ -38,7 +38,7 @@ TEST(DialogUnits, BaseUnitsAndConversion) {
     }
 }
 
-TEST(DialogUnits, PicturesAreCentredWithTheOddPixelRightAndDown) {
+TEST(DialogUnits, PicturesAreCentredWithTheSparePixelLeftAndAbove) {
     EXPECT_EQ(rc::PictureOffset(657, 656), 1);  // the map, across
     EXPECT_EQ(rc::PictureOffset(504, 503), 1);  // the map, down
     EXPECT_EQ(rc::PictureOffset(750, 750), 0);  // the title picture
