@@ -19,14 +19,18 @@ constexpr const char* kHeader = R"(// ids
 #endif
 )";
 
-rc::ParseResult Parse(std::string_view text) {
+rc::ParseResult ParseWithHeader(std::string_view text, std::string_view header) {
     return rc::ParseResourceScript(text, "trovik.rc",
-                                   [](std::string_view name) -> std::optional<std::string> {
+                                   [header](std::string_view name) -> std::optional<std::string> {
                                        if (name == "resource.h") {
-                                           return std::string(kHeader);
+                                           return std::string(header);
                                        }
                                        return std::nullopt;
                                    });
+}
+
+rc::ParseResult Parse(std::string_view text) {
+    return ParseWithHeader(text, kHeader);
 }
 
 TEST(ResourceScript, ReadsADialogWithEveryKindOfControl) {
@@ -259,6 +263,55 @@ MY_ID ICON "a.ico"
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_EQ(result.script->icons.size(), 1u);
     EXPECT_EQ(result.script->icons.at(7), "a.ico");
+}
+
+// The header's ids are the ones the program is compiled with, so its value of a name stands
+// against any #define or #undef of the script, before or after the #include.
+TEST(ResourceScript, TheHeaderWinsOverTheScriptForAName) {
+    struct Case {
+        const char* name;
+        const char* header;
+        const char* script;
+        int id;  // of the icon named X
+    };
+    const Case cases[] = {
+        {.name = "script redefines after the include",
+         .header = "#define X 7\n",
+         .script = "#include \"resource.h\"\n#define X 5\n",
+         .id = 7},
+        {.name = "script defines before the include",
+         .header = "#define X 7\n",
+         .script = "#define X 5\n#include \"resource.h\"\n",
+         .id = 7},
+        {.name = "script undefines",
+         .header = "#define X 7\n",
+         .script = "#include \"resource.h\"\n#undef X\n",
+         .id = 7},
+        {.name = "header redefines its own name",
+         .header = "#define X 7\n#define X 8\n",
+         .script = "#include \"resource.h\"\n",
+         .id = 8},
+        {.name = "script redefines its own name",
+         .header = "#define Y 7\n",
+         .script = "#include \"resource.h\"\n#define X 5\n#define X 6\n",
+         .id = 6},
+        {.name = "script value with a comment, as a header writes it",
+         .header = "#define X (7) /* seven */\n",
+         .script = "#define Z (5) // five\n#include \"resource.h\"\n#define X Z\n",
+         .id = 7},
+        {.name = "script value with a comment, alone",
+         .header = "",
+         .script = "#define X (5) // five\n",
+         .id = 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = ParseWithHeader(std::string(c.script) + "X ICON \"x.ico\"\n", c.header);
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_EQ(result.script->icons.size(), 1u);
+        EXPECT_EQ(result.script->icons.count(c.id), 1u);
+        EXPECT_EQ(result.script->symbols.at("X"), c.id);
+    }
 }
 
 TEST(ResourceScript, ReadDefinesTakesOnlyNumericDefines) {
