@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "PlatformPrivate.h"
 
@@ -178,6 +179,7 @@ void DialogWindow::Build() {
             ++group;
         }
         QWidget* w = MakeControl(c, group);
+        m_order.push_back(w);
         if (c.kind == rc::ControlKind::GroupBox) {
             frames.push_back(w);
         }
@@ -318,6 +320,7 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
     w->setProperty("trovikId", id);
     w->setProperty("trovikStyle", static_cast<uint>(c.style));
     w->setProperty("trovikText", text);
+    w->setProperty("trovikGroup", group);
     w->setGeometry(r.x, r.y, r.w, height);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         SetButtonLabel(button, text);
@@ -423,6 +426,12 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
         Command(id);
         return true;
     }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) &&
+        mods == Qt::NoModifier && qobject_cast<QRadioButton*>(focusWidget())) {
+        MoveInRadioGroup(qobject_cast<QRadioButton*>(focusWidget()),
+                         key == Qt::Key_Down || key == Qt::Key_Right);
+        return true;
+    }
     if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
         Command(IDCANCEL);
         return true;
@@ -440,6 +449,34 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
         return true;
     }
     return false;
+}
+
+// The arrows walk the radio buttons of the focused one's group in template order, round from
+// the last to the first, and click the one they reach, so the check moves with the focus.
+void DialogWindow::MoveInRadioGroup(QRadioButton* from, bool forward) {
+    const int group = from->property("trovikGroup").toInt();
+    std::vector<QRadioButton*> radios;
+    for (QWidget* w : m_order) {
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (radio && radio->property("trovikGroup").toInt() == group) {
+            radios.push_back(radio);
+        }
+    }
+    const auto at = std::find(radios.begin(), radios.end(), from);
+    if (at == radios.end()) {
+        return;
+    }
+    const std::size_t count = radios.size();
+    std::size_t index = static_cast<std::size_t>(at - radios.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        index = (index + (forward ? 1 : count - 1)) % count;
+        QRadioButton* next = radios[index];
+        if (next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+            return;
+        }
+    }
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {

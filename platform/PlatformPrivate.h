@@ -19,6 +19,7 @@
 #include "ResourceScript.h"
 
 class QButtonGroup;
+class QRadioButton;
 class QPainter;
 
 struct IconHandle {
@@ -93,6 +94,7 @@ private:
     void Build();
     QWidget* MakeControl(const rc::ControlTemplate& c, int group);
     bool HandleKey(QKeyEvent* event);
+    void MoveInRadioGroup(QRadioButton* from, bool forward);
     void Command(int id);
     void PostSysCommand(UINT id);
 
@@ -101,6 +103,7 @@ private:
     rc::BaseUnits m_units;
     OverlayWidget* m_overlay = nullptr;
     std::map<int, QWidget*> m_controls;
+    std::vector<QWidget*> m_order;  // every control, in template order
     std::map<int, QButtonGroup*> m_radioGroups;
     std::map<int, std::unique_ptr<CWnd>> m_wrappers;
     int m_defaultId = IDOK;

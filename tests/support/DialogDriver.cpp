@@ -269,12 +269,55 @@ void DialogDriver::PressKey(int key, int modifiers, const std::string& caption) 
             return;
         }
         QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            target = popup;
+        }
         const auto mods = Qt::KeyboardModifiers(modifiers);
         QKeyEvent press(QEvent::KeyPress, key, mods);
         QCoreApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods);
         QCoreApplication::sendEvent(target, &release);
     });
+}
+
+void DialogDriver::TypeKeys(const std::string& text, const std::string& caption) {
+    for (const char ch : text) {
+        Post([this, ch, caption]() {
+            QWidget* w = Window(caption);
+            QWidget* target = w && w->focusWidget() ? w->focusWidget() : w;
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                target = popup;
+            }
+            if (!target) {
+                ADD_FAILURE() << "no window to type into";
+                return;
+            }
+            const QString t(QChar::fromLatin1(ch));
+            const int key = QChar::fromLatin1(ch).toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, t);
+            QCoreApplication::sendEvent(target, &release);
+        });
+    }
+}
+
+DialogDriver::Focus DialogDriver::KeyboardFocus() {
+    Focus focus;
+    OnGui([&]() {
+        QWidget* w = QApplication::focusWidget();
+        if (!w || w->window() != QApplication::activeWindow()) {
+            return;
+        }
+        focus.caption = w->window()->windowTitle().toStdString();
+        for (QWidget* c = w; c && c != w->window(); c = c->parentWidget()) {
+            if (c->property("trovikId").isValid()) {
+                focus.id = c->property("trovikId").toInt();
+                break;
+            }
+        }
+    });
+    return focus;
 }
 
 void DialogDriver::PressEnter(const std::string& caption) {

@@ -25,6 +25,7 @@
 
 #include <QImage>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,12 @@ public:
     void PressEnter(const std::string& caption = {});
     void PressEscape(const std::string& caption = {});
     void PressF1(const std::string& caption = {});
-    // Any key, with Qt's key and modifier codes, to the focused control of the window.
+    // Any key, with Qt's key and modifier codes, where the keyboard would send it: to an open
+    // popup (a list's completions), else to the focused control of the window.
     void PressKey(int key, int modifiers, const std::string& caption = {});
+    // Types the text key by key (printable ASCII) into the focused control, as the keyboard
+    // would, so that what reacts to typing (completion) sees it.
+    void TypeKeys(const std::string& text, const std::string& caption = {});
     // The close box of the window's title bar.
     void CloseWindow(const std::string& caption = {});
     // Opens the system menu (Alt+Space) and picks the item with that command id; a failure
@@ -85,6 +90,17 @@ public:
                  const std::string& caption = {});
 
     // Reading controls
+    // Where the keyboard input goes: the active window's caption and the id of its focused
+    // control (0 for a control outside the templates, such as a message box's button).
+    struct Focus {
+        std::string caption;
+        int id = 0;
+        bool operator==(const Focus&) const = default;
+        friend void PrintTo(const Focus& f, std::ostream* os) {
+            *os << "control " << f.id << " of \"" << f.caption << "\"";
+        }
+    };
+    Focus KeyboardFocus();
     bool HasControl(int id, const std::string& caption = {});
     std::string Text(int id, const std::string& caption = {});
     std::vector<std::string> ComboItems(int id, const std::string& caption = {});

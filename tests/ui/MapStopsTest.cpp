@@ -146,6 +146,52 @@ TEST_F(MapStopsTest, EveryButtonPicksTheStopOfItsIndexEntry) {
     });
 }
 
+// With the keyboard alone: Shift+Tab from Search reaches the index, then map button 36; Enter
+// opens the confirm dialog, whose arrows move the check between its two radio buttons.
+TEST_F(MapStopsTest, KeyboardOnlyPicksTheFieldTheArrowsReach) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int radio;
+    };
+    const Case cases[] = {
+        {.name = "Tab, Tab, Down",
+         .keys = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down},
+         .radio = IDC_DESTINATION},
+        {.name = "Tab, Tab, Up wraps round",
+         .keys = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Up},
+         .radio = IDC_DESTINATION},
+        {.name = "Tab, Tab, Right, Left",
+         .keys = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Left},
+         .radio = IDC_STARTING_POINT},
+        {.name = "Shift+Tab, Down wraps round",
+         .keys = {Qt::Key_Backtab, Qt::Key_Down},
+         .radio = IDC_STARTING_POINT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunMain([&](DialogDriver& d) {
+            d.PressKey(Qt::Key_Backtab, Qt::ShiftModifier, "Trovik");
+            d.PressKey(Qt::Key_Backtab, Qt::ShiftModifier, "Trovik");
+            EXPECT_EQ(d.KeyboardFocus(), (DialogDriver::Focus{"Trovik", IDC_STOP36}));
+            d.PressEnter("Trovik");
+            ASSERT_TRUE(d.WaitForDialog("Comfirm"));
+            for (int key : c.keys) {
+                d.PressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier,
+                           "Comfirm");
+            }
+            EXPECT_EQ(d.IsChecked(IDC_STARTING_POINT, "Comfirm"), c.radio == IDC_STARTING_POINT);
+            EXPECT_EQ(d.IsChecked(IDC_DESTINATION, "Comfirm"), c.radio == IDC_DESTINATION);
+            d.PressEnter("Comfirm");
+            WaitForConfirmToClose(d);
+            const bool start = c.radio == IDC_STARTING_POINT;
+            ExpectField(d, IDC_COMBO_START, start ? "Bunder" : kStartText, start);
+            ExpectField(d, IDC_COMBO_DEST, start ? kDestText : "Bunder", !start);
+            EXPECT_EQ(ConfirmChoice(d), 0);
+        });
+    }
+}
+
 TEST_F(MapStopsTest, OkWithoutChoiceAsksAndKeepsTheDialogOpen) {
     RunMain([&](DialogDriver& d) {
         d.Click(IDC_STOP25, "Trovik");

@@ -223,6 +223,54 @@ TEST_F(RouteDialogsTest, ChosenRouteIsListedAndDrawnInItsColour) {
     }
 }
 
+// With the keyboard alone: Tab to the Particular button, Enter, then the arrows move the check
+// along the chooser's one radio group in template order, round from the end, as they move the
+// focus; Enter then searches for the route they reached.
+TEST_F(RouteDialogsTest, KeyboardOnlyChoosesTheRouteTheArrowsReach) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int route;
+    };
+    const Case cases[] = {
+        {.name = "Tab, Down", .keys = {Qt::Key_Tab, Qt::Key_Down}, .route = 1},
+        {.name = "Tab, Up wraps round", .keys = {Qt::Key_Tab, Qt::Key_Up}, .route = 3},
+        {.name = "Tab, Right, Right",
+         .keys = {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right},
+         .route = 2},
+        {.name = "Tab, Down, Left", .keys = {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Left}, .route = 0},
+        {.name = "Tab, Space", .keys = {Qt::Key_Tab, Qt::Key_Space}, .route = 0},
+        {.name = "Tab, Down four times is round",
+         .keys = {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+         .route = 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_nChosenRoute = -1;
+        std::filesystem::remove("PINPUT.txt");
+        const auto next = RunMain([&](DialogDriver& d) {
+            d.PressKey(Qt::Key_Tab, Qt::NoModifier, "Trovik");
+            d.PressEnter("Trovik");
+            ASSERT_TRUE(d.WaitForDialog(kCaption));
+            for (int key : c.keys) {
+                d.PressKey(key, Qt::NoModifier, kCaption);
+            }
+            for (int id : kRouteButtons) {
+                EXPECT_EQ(d.IsChecked(id, kCaption), id == kRouteButtons[c.route]) << id;
+            }
+            EXPECT_EQ(d.KeyboardFocus(), (DialogDriver::Focus{kCaption, kRouteButtons[c.route]}));
+            d.PressEnter(kCaption);
+            ASSERT_TRUE(
+                d.WaitUntil([&] { return d.HasControl(IDC_PRINT, kCaption); }, "the route sheet"));
+            EXPECT_EQ(ReadFile("PINPUT.txt"), std::to_string(c.route) + "\n");
+            ExpectSheet(d, kSheets[c.route]);
+            d.PressEnter(kCaption);
+        });
+        EXPECT_EQ(next, ScreenChain::Screen::Main);
+        EXPECT_EQ(g_nChosenRoute, c.route);
+    }
+}
+
 TEST_F(RouteDialogsTest, LastRouteIsShownAgainWithoutAClick) {
     auto next = RunMain([&](DialogDriver& d) {
         OpenChooser(d);
