@@ -39,6 +39,10 @@ PixelRect DuToPixels(const DuRect& r, BaseUnits b) {
     return {DuToPxX(r.x, b), DuToPxY(r.y, b), DuToPxX(r.w, b), DuToPxY(r.h, b)};
 }
 
+PixelPoint DuCentreToPixels(const DuRect& r, BaseUnits b) {
+    return {(2 * r.x + r.w) * b.x / 8, (2 * r.y + r.h) * b.y / 16};
+}
+
 int TextPixelSize(BaseUnits b) {
     // Measured with the shipped DejaVu Sans so that the longest labels of the templates fit
     // their boxes: "System" (8 x 16) is drawn bold.

@@ -30,6 +30,14 @@ inline int DuToPxY(int du, BaseUnits b) {
 }
 PixelRect DuToPixels(const DuRect& r, BaseUnits b);
 
+struct PixelPoint {
+    int x = 0, y = 0;
+};
+
+// The centre of a rectangle: found in dialog units, half units kept, then converted as a
+// coordinate is. A 12 du wide button at 59 du centres on 65 du, which is 146 px in 9 x 16.
+PixelPoint DuCentreToPixels(const DuRect& r, BaseUnits b);
+
 // Where a picture is drawn inside its control, along one axis: centred. When the spare room
 // is odd, its extra pixel lies before the picture (left of it, above it), so the 656 x 503 map
 // in its 657 x 504 box starts at (1, 1).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the picture generator and redraws res/*.bmp and res/trovik.ico.
-# The map's main streets follow the routes in data/, so run this again when they change.
+# The map's main streets follow the routes in data/, its stop names data/BusStop.txt and its
+# marks the stop buttons of res/trovik.rc: run this again when they change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,10 +6,16 @@
 #include <QSize>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "ControlCentres.h"
+#include "ResourceScript.h"
 
 namespace {
 
@@ -96,78 +102,81 @@ TEST(Pictures, IconHoldsA32And16PixelImageThatQtReads) {
     EXPECT_NE(std::find(read.begin(), read.end(), QSize(16, 16)), read.end());
 }
 
+// Map pixel (0, 0) lies at this client point of the main dialog.
+constexpr rc::PixelPoint kMapOrigin{55, 155};
+constexpr int kStopCount = 36;
+constexpr uint32_t kMarkColour = 0xFFC107;
+
 class MapPicture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_bytes = ReadFile("map.bmp");
         ASSERT_EQ(m_bytes.size(), 54u + 1968u * 503u);
+        // Where the program puts the stop buttons, in map pixels.
+        const std::vector<uint8_t> script = ReadFile("trovik.rc");
+        ASSERT_FALSE(script.empty()) << "cannot read trovik.rc";
+        const rc::ParseResult parsed = rc::ParseResourceScript(
+            std::string(script.begin(), script.end()), "trovik.rc",
+            [](std::string_view name) -> std::optional<std::string> {
+                const std::vector<uint8_t> text = ReadFile(std::string(name));
+                return std::string(text.begin(), text.end());
+            });
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        const rc::ControlCentres found = rc::NumberedControlCentres(
+            *parsed.script, "IDD_TROVIK_DIALOG", "IDC_STOP", kStopCount, kMapOrigin);
+        ASSERT_EQ(found.centres.size(), static_cast<size_t>(kStopCount)) << found.error;
+        m_stops = found.centres;
     }
 
     uint32_t Pixel(int x, int y) const {
+        if (x < 0 || x >= 656 || y < 0 || y >= 503) {
+            return 0;
+        }
         const size_t at = 54 + static_cast<size_t>(502 - y) * 1968 + static_cast<size_t>(x) * 3;
         return (static_cast<uint32_t>(m_bytes[at + 2]) << 16) |
                (static_cast<uint32_t>(m_bytes[at + 1]) << 8) | m_bytes[at];
     }
 
+    // Whether the run of mark colour through (x, y), along a row (dx = 1) or a column (dy = 1),
+    // is centred on x or y to a pixel. A mark is drawn centred on the corner of pixel (x, y), so
+    // its run covers x - k to x + k - 1.
+    bool RunCentredOn(int x, int y, int dx, int dy) const {
+        int before = 0;
+        int after = 0;
+        while (Pixel(x - (before + 1) * dx, y - (before + 1) * dy) == kMarkColour) {
+            ++before;
+        }
+        while (Pixel(x + (after + 1) * dx, y + (after + 1) * dy) == kMarkColour) {
+            ++after;
+        }
+        return Pixel(x, y) == kMarkColour && std::abs(after - before + 1) <= 2;
+    }
+
     std::vector<uint8_t> m_bytes;
+    std::vector<rc::PixelPoint> m_stops;  // stop n at m_stops[n - 1]
 };
-
-struct StopMark {
-    const char* name;
-    int x;
-    int y;
-};
-
-// The positions of the 36 map buttons: the marks must sit under them.
-const StopMark kStops[] = {
-    {"Playground", 23, 45},
-    {"Dog_Race", 91, 27},
-    {"Hospital", 174, 47},
-    {"Living_Area_3", 156, 127},
-    {"Swimming_Pool", 152, 179},
-    {"High_School_2", 219, 156},
-    {"Stadium", 253, 173},
-    {"High_School_1", 203, 189},
-    {"City_Hall", 224, 223},
-    {"Night_Club", 266, 244},
-    {"University", 336, 234},
-    {"Library", 372, 190},
-    {"City_Water_Company", 455, 59},
-    {"Powerhouse", 278, 51},
-    {"Bank_2", 235, 31},
-    {"Living_Area_2", 185, 109},
-    {"Horse_Race", 255, 79},
-    {"Hotel_2", 336, 174},
-    {"Bank_1", 354, 266},
-    {"Board_Of_Health", 408, 329},
-    {"Primary_School", 345, 352},
-    {"Living_Area_4", 235, 359},
-    {"Culture_Center", 208, 392},
-    {"Golf_Club", 118, 457},
-    {"Beach", 156, 455},
-    {"High_Living_Area", 242, 422},
-    {"Game_Arcade", 307, 433},
-    {"Hotel_1", 212, 317},
-    {"Casino", 165, 339},
-    {"Bazaar", 136, 301},
-    {"Living_Area_1", 111, 261},
-    {"Museum", 127, 325},
-    {"Y7_Tower", 125, 363},
-    {"Police_Station", 147, 397},
-    {"Airport", 138, 435},
-    {"Bunder", 188, 454},
-};
-
-constexpr uint32_t kMarkColour = 0xFFC107;
 
 TEST_F(MapPicture, EveryStopHasAMarkAroundItsPosition) {
-    for (const StopMark& s : kStops) {
-        SCOPED_TRACE(s.name);
+    for (size_t i = 0; i < m_stops.size(); ++i) {
+        SCOPED_TRACE("stop " + std::to_string(i + 1));
+        const auto [x, y] = m_stops[i];
         // Four points of the mark's fill, clear of the number written in its middle.
-        EXPECT_EQ(Pixel(s.x - 10, s.y), kMarkColour);
-        EXPECT_EQ(Pixel(s.x + 10, s.y), kMarkColour);
-        EXPECT_EQ(Pixel(s.x, s.y - 9), kMarkColour);
-        EXPECT_EQ(Pixel(s.x, s.y + 9), kMarkColour);
+        EXPECT_EQ(Pixel(x - 10, y), kMarkColour);
+        EXPECT_EQ(Pixel(x + 10, y), kMarkColour);
+        EXPECT_EQ(Pixel(x, y - 9), kMarkColour);
+        EXPECT_EQ(Pixel(x, y + 9), kMarkColour);
+    }
+}
+
+// A button moved in the script without redrawing the map fails here: each mark is centred on
+// its button to a pixel, where a moved button is two pixels or more away. A neighbour's mark
+// may cut a run short on one side, so one of two rows and one of two columns must show it.
+TEST_F(MapPicture, EachMarkIsCentredOnItsButton) {
+    for (size_t i = 0; i < m_stops.size(); ++i) {
+        SCOPED_TRACE("stop " + std::to_string(i + 1));
+        const auto [x, y] = m_stops[i];
+        EXPECT_TRUE(RunCentredOn(x, y - 9, 1, 0) || RunCentredOn(x, y + 9, 1, 0));
+        EXPECT_TRUE(RunCentredOn(x - 10, y, 0, 1) || RunCentredOn(x + 10, y, 0, 1));
     }
 }
 

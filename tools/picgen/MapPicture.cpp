@@ -11,54 +11,9 @@
 #include <vector>
 
 #include "Pictures.h"
+#include "StopPositions.h"
 
 namespace {
-
-struct Stop {
-    const char* name;
-    int x;
-    int y;
-};
-
-// Stop n (1 to 36) is kStops[n - 1]; the positions are where the program puts its buttons.
-const std::array<Stop, 36> kStops = {{
-    {"Playground", 23, 45},
-    {"Dog_Race", 91, 27},
-    {"Hospital", 174, 47},
-    {"Living_Area_3", 156, 127},
-    {"Swimming_Pool", 152, 179},
-    {"High_School_2", 219, 156},
-    {"Stadium", 253, 173},
-    {"High_School_1", 203, 189},
-    {"City_Hall", 224, 223},
-    {"Night_Club", 266, 244},
-    {"University", 336, 234},
-    {"Library", 372, 190},
-    {"City_Water_Company", 455, 59},
-    {"Powerhouse", 278, 51},
-    {"Bank_2", 235, 31},
-    {"Living_Area_2", 185, 109},
-    {"Horse_Race", 255, 79},
-    {"Hotel_2", 336, 174},
-    {"Bank_1", 354, 266},
-    {"Board_Of_Health", 408, 329},
-    {"Primary_School", 345, 352},
-    {"Living_Area_4", 235, 359},
-    {"Culture_Center", 208, 392},
-    {"Golf_Club", 118, 457},
-    {"Beach", 156, 455},
-    {"High_Living_Area", 242, 422},
-    {"Game_Arcade", 307, 433},
-    {"Hotel_1", 212, 317},
-    {"Casino", 165, 339},
-    {"Bazaar", 136, 301},
-    {"Living_Area_1", 111, 261},
-    {"Museum", 127, 325},
-    {"Y7_Tower", 125, 363},
-    {"Police_Station", 147, 397},
-    {"Airport", 138, 435},
-    {"Bunder", 188, 454},
-}};
 
 const QColor kBlocks(229, 223, 211);
 const QColor kWater(164, 206, 228);
@@ -72,9 +27,8 @@ const QColor kMarker(255, 193, 7);
 const QColor kMarkerEdge(110, 70, 0);
 const QColor kLabel(44, 44, 56);
 
-QPointF At(int stop) {
-    return QPointF(kStops[static_cast<size_t>(stop - 1)].x,
-                   kStops[static_cast<size_t>(stop - 1)].y);
+QPointF At(const std::vector<MapStop>& stops, int stop) {
+    return QPointF(stops[static_cast<size_t>(stop - 1)].at);
 }
 
 // A closed smooth outline through the given points (Catmull-Rom turned into cubics).
@@ -198,7 +152,7 @@ std::vector<std::vector<QPointF>> RouteStreets(const QString& dataDir) {
 }
 
 // Streets of our own, so the map reads as a city with or without the network files.
-std::vector<std::vector<QPointF>> CityStreets() {
+std::vector<std::vector<QPointF>> CityStreets(const std::vector<MapStop>& stops) {
     std::vector<std::vector<QPointF>> streets;
     const int pairs[][2] = {
         {1, 2},   {2, 3},   {3, 16},  {16, 4},  {4, 5},   {5, 31},  {31, 30}, {30, 32},
@@ -210,14 +164,14 @@ std::vector<std::vector<QPointF>> CityStreets() {
         {22, 21}, {15, 17}, {14, 17}, {6, 7},   {24, 25}, {27, 20}, {28, 30}, {9, 31},
     };
     for (const auto& pair : pairs) {
-        streets.push_back({At(pair[0]), At(pair[1])});
+        streets.push_back({At(stops, pair[0]), At(stops, pair[1])});
     }
     // Roads that leave the town.
-    streets.push_back({At(2), QPointF(96, -10)});
-    streets.push_back({At(13), QPointF(490, -10)});
-    streets.push_back({At(31), QPointF(-10, 250)});
-    streets.push_back({At(1), QPointF(-10, 120)});
-    streets.push_back({At(13), QPointF(520, 110), QPointF(666, 104)});
+    streets.push_back({At(stops, 2), QPointF(96, -10)});
+    streets.push_back({At(stops, 13), QPointF(490, -10)});
+    streets.push_back({At(stops, 31), QPointF(-10, 250)});
+    streets.push_back({At(stops, 1), QPointF(-10, 120)});
+    streets.push_back({At(stops, 13), QPointF(520, 110), QPointF(666, 104)});
     return streets;
 }
 
@@ -466,17 +420,17 @@ void DrawDistrictNames(QPainter& p) {
 }
 
 // Puts a stop's name beside its marker where it covers no marker and no other name.
-void DrawStopLabels(QPainter& p) {
+void DrawStopLabels(QPainter& p, const std::vector<MapStop>& stops) {
     QFont font("DejaVu Sans");
     font.setPixelSize(10);
     const QFontMetricsF metrics(font);
     std::vector<QRectF> taken;
-    for (const Stop& s : kStops) {
-        taken.emplace_back(s.x - 17, s.y - 14, 34, 28);
+    for (const MapStop& s : stops) {
+        taken.emplace_back(s.at.x() - 17, s.at.y() - 14, 34, 28);
     }
     const QRectF bounds(2, 2, 652, 499);
-    for (const Stop& s : kStops) {
-        const QString text = QString::fromLatin1(s.name).replace('_', ' ');
+    for (const MapStop& s : stops) {
+        const QString text = QString(s.name).replace('_', ' ');
         std::vector<QStringList> layouts = {{text}};
         const int split = text.lastIndexOf(' ');
         if (split > 0) {
@@ -490,7 +444,7 @@ void DrawStopLabels(QPainter& p) {
             }
             const qreal lineHeight = 11;
             const qreal h = lineHeight * static_cast<qreal>(lines.size());
-            const QPointF c(s.x, s.y);
+            const QPointF c(s.at);
             const QRectF candidates[] = {
                 {c.x() + 18, c.y() - h / 2, w, h},      {c.x() - 18 - w, c.y() - h / 2, w, h},
                 {c.x() - w / 2, c.y() + 15, w, h},      {c.x() - w / 2, c.y() - 15 - h, w, h},
@@ -543,13 +497,13 @@ void DrawStopLabels(QPainter& p) {
     }
 }
 
-void DrawStopMarkers(QPainter& p) {
+void DrawStopMarkers(QPainter& p, const std::vector<MapStop>& stops) {
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(10);
     p.setFont(font);
-    for (size_t i = 0; i < kStops.size(); ++i) {
-        const QPointF c(kStops[i].x, kStops[i].y);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const QPointF c(stops[i].at);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 40));
         p.drawEllipse(c + QPointF(1, 1.5), 16.5, 14);
@@ -691,7 +645,7 @@ void DrawIsland(QPainter& p) {
 
 }  // namespace
 
-QImage DrawMapPicture(const QString& dataDir) {
+QImage DrawMapPicture(const QString& dataDir, const std::vector<MapStop>& stops) {
     QImage image(656, 503, QImage::Format_RGB32);
     image.fill(kBlocks);
     QPainter p(&image);
@@ -709,13 +663,13 @@ QImage DrawMapPicture(const QString& dataDir) {
     DrawTrees(p);
     DrawWater(p);
     DrawLandmarks(p);
-    DrawStreets(p, CityStreets(), 4);
+    DrawStreets(p, CityStreets(stops), 4);
     DrawStreets(p, RouteStreets(dataDir), 5.5);
     DrawDistrictNames(p);
     DrawCompass(p, QPointF(618, 186));
     DrawIsland(p);
     DrawCartouche(p);
-    DrawStopLabels(p);
-    DrawStopMarkers(p);
+    DrawStopLabels(p, stops);
+    DrawStopMarkers(p, stops);
     return image;
 }

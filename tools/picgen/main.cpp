@@ -5,16 +5,18 @@
 
 #include "PictureFiles.h"
 #include "Pictures.h"
+#include "StopPositions.h"
 
-// Usage: trovik-picgen <res dir> [<data dir>]
-// Draws the program's pictures and writes them into the res dir.
+// Usage: trovik-picgen <res dir> <data dir>
+// Draws the program's pictures and writes them into the res dir. The map takes its stops'
+// names and its main streets from the network in the data dir.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: trovik-picgen <res dir> [<data dir>]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: trovik-picgen <res dir> <data dir>\n");
         return 2;
     }
     // The text in the pictures must not depend on which fonts a machine happens to have.
@@ -26,13 +28,21 @@ int main(int argc, char** argv) {
         }
     }
     const QDir res(QString::fromLocal8Bit(argv[1]));
-    const QString data = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString data = QString::fromLocal8Bit(argv[2]);
+
+    // The map's marks go where the main dialog's stop buttons stand.
+    QString error;
+    const std::vector<MapStop> stops = ReadMapStops(res, QDir(data), error);
+    if (stops.empty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
 
     bool ok = true;
     ok = WriteBmp24(DrawTitlePicture(), res.filePath("title.bmp")) && ok;
     ok = WriteBmp24(DrawY7Bus(), res.filePath("bus_y7.bmp")) && ok;
     ok = WriteBmp24(DrawTovBus(), res.filePath("bus_tov.bmp")) && ok;
-    ok = WriteBmp24(DrawMapPicture(data), res.filePath("map.bmp")) && ok;
+    ok = WriteBmp24(DrawMapPicture(data, stops), res.filePath("map.bmp")) && ok;
     ok = WriteIco16Colour({DrawIcon(32), DrawIcon(16)}, res.filePath("trovik.ico")) && ok;
     if (!ok) {
         std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);
