@@ -142,6 +142,32 @@ bool Aborting() {
     return g_aborting;
 }
 
+FocusKeeper::FocusKeeper() : m_focus(QApplication::focusWidget()) {
+    if (!m_focus) {
+        // The window below may be inactive for a moment; its own focus child still counts.
+        const std::vector<ModalFrame*>& stack = ModalStack();
+        if (!stack.empty() && stack.back()->widget) {
+            m_focus = stack.back()->widget->focusWidget();
+        }
+    }
+}
+
+FocusKeeper::~FocusKeeper() {
+    // A window that closed while its dialog ended, or that a later screen replaced, keeps no
+    // claim on the focus.
+    if (g_aborting || !m_focus || !m_focus->isVisible() || !m_focus->isEnabled()) {
+        return;
+    }
+    QWidget* window = m_focus->window();
+    for (const ModalFrame* f : ModalStack()) {
+        if (f->widget == window && f->ended) {
+            return;
+        }
+    }
+    window->activateWindow();
+    m_focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void DispatchCommand(CDialog* dialog, UINT id) {
     if (dialog && dialog->Dispatch(WM_COMMAND, BN_CLICKED, id, id, 0)) {
         return;
@@ -323,6 +349,7 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT /*type*/) {
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+    const FocusKeeper focus;
     QEventLoop loop;
     ModalFrame frame;
     frame.widget = &box;

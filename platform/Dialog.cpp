@@ -42,6 +42,7 @@ int CDialog::DoModal() {
                      m_nIDTemplate);
         return -1;
     }
+    const FocusKeeper focus;
     Impl& impl = *m_impl;
     impl.result = IDCANCEL;
     impl.frame = ModalFrame{};

@@ -122,6 +122,19 @@ struct ModalFrame {
 std::vector<ModalFrame*>& ModalStack();
 bool Aborting();
 
+// Where the keyboard focus was before a modal window opened, to give it back when it closes,
+// as the window below would otherwise be left without a focused control.
+class FocusKeeper {
+public:
+    FocusKeeper();
+    ~FocusKeeper();
+    FocusKeeper(const FocusKeeper&) = delete;
+    FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+};
+
 // Dispatches a message to the dialog and, when it does not handle a command, to the app.
 void DispatchCommand(CDialog* dialog, UINT id);
 DialogWindow* WindowOf(const CWnd* wnd);
