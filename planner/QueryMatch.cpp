@@ -47,8 +47,9 @@ void ScanRoutes(const RoutePlanner& planner, int32_t stop, int first, int last, 
 
 void RoutePlanner::ReadQuery() {
     // A missing INPUT.txt reads like an empty one: no name found, both companies.
-    const auto text = ReadTextFile("INPUT.txt");
-    WordReader reader(text ? std::string_view(*text) : std::string_view());
+    const ExchangeRead input = ReadExchangeFile("INPUT.txt");
+    exchangeFault.KeepFirst(input.fault);
+    WordReader reader(input.text);
 
     char word[kWordSize];
     if (reader.ReadWord(word, kWordSize)) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ExchangeFiles.h"
+
 // The planner's plain record: the four routes' tables and the working values of one query.
 // Operations take no arguments and exchange everything else through files in the working
 // directory (INPUT.txt, RESULT.txt, XY.txt, PINPUT.txt, PRESULT.txt).
@@ -26,6 +28,9 @@ struct RoutePlanner {
     char transferName[kWordSize] = {};
     int32_t stopX[kRoutes][kSlots] = {};
     int32_t stopY[kRoutes][kSlots] = {};
+    // The first exchange file an operation could not read or write: the request that ran
+    // them must not show what such a file holds.
+    ExchangeFault exchangeFault;
 
     RoutePlanner();
 

@@ -1,4 +1,5 @@
-#include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "RoutePlanner.h"
@@ -11,15 +12,12 @@ constexpr const char* kSheetFiles[RoutePlanner::kRoutes] = {"PURPLEname2.txt", "
 
 }  // namespace
 
-void RoutePlanner::WriteRouteSheet() {
-    const auto choice = ReadTextFile("PINPUT.txt");
-    std::ofstream sheet("PRESULT.txt");
-    std::ofstream xy("XY.txt");
+namespace {
 
-    // Without a route index from 0 to 3, or without the route's sheet, both answers stay
-    // empty: the readers then show and draw nothing.
-    int32_t r = -1;
-    if (!choice || !WordReader(*choice).ReadInt(r) || r < 0 || r >= kRoutes) {
+// The sheet's text and its path: both stay empty without a route index from 0 to 3 or
+// without the route's sheet, and the readers then show and draw nothing.
+void WriteSheet(const RoutePlanner& planner, int32_t r, std::ostream& sheet, std::ostream& xy) {
+    if (r < 0 || r >= RoutePlanner::kRoutes) {
         return;
     }
     const auto text = ReadTextFile(kSheetFiles[r]);
@@ -27,18 +25,35 @@ void RoutePlanner::WriteRouteSheet() {
         return;
     }
     WordReader reader(*text);
-    char token[kWordSize];
-    if (!reader.ReadWord(token, kWordSize)) {
+    char token[RoutePlanner::kWordSize];
+    if (!reader.ReadWord(token, RoutePlanner::kWordSize)) {
         return;
     }
-    sheet << token << ' ' << routeFare[r] << ' ' << r << ' ';
-    while (reader.ReadWord(token, kWordSize)) {
+    sheet << token << ' ' << planner.routeFare[r] << ' ' << r << ' ';
+    while (reader.ReadWord(token, RoutePlanner::kWordSize)) {
         sheet << token << ' ';
     }
-    sheet.close();
 
     xy << r << ' ';
-    for (int k = 0; k < kSlots && stopX[r][k] != -1 && stopY[r][k] != -1; ++k) {
-        xy << stopX[r][k] << ' ' << stopY[r][k] << ' ';
+    for (int k = 0;
+         k < RoutePlanner::kSlots && planner.stopX[r][k] != -1 && planner.stopY[r][k] != -1; ++k) {
+        xy << planner.stopX[r][k] << ' ' << planner.stopY[r][k] << ' ';
     }
+}
+
+}  // namespace
+
+void RoutePlanner::WriteRouteSheet() {
+    const ExchangeRead choice = ReadExchangeFile("PINPUT.txt");
+    exchangeFault.KeepFirst(choice.fault);
+    int32_t r = -1;
+    if (!choice.fault) {
+        WordReader(choice.text).ReadInt(r);
+    }
+
+    std::ostringstream sheet;
+    std::ostringstream xy;
+    WriteSheet(*this, r, sheet, xy);
+    exchangeFault.KeepFirst(WriteExchangeFile("PRESULT.txt", sheet.view()));
+    exchangeFault.KeepFirst(WriteExchangeFile("XY.txt", xy.view()));
 }

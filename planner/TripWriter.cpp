@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 
 #include "RoutePlanner.h"
@@ -45,14 +45,14 @@ std::string_view Word(const char (&field)[RoutePlanner::kWordSize]) {
 
 class TripFiles {
 public:
-    explicit TripFiles(const RoutePlanner& planner)
-        : m_planner(planner), m_xy("XY.txt"), m_result("RESULT.txt") {}
+    explicit TripFiles(const RoutePlanner& planner) : m_planner(planner) {}
 
     std::ostream& Result() { return m_result; }
 
     // Walks route r from stop id a to stop id b, both ends included. The walk stays inside
-    // the slot table: a start id the route does not hold gives an empty leg, and an end id
-    // that the walk cannot reach ends the leg at the last filled slot in its direction.
+    // the slot table and never enters an empty slot (id -1): a start id the route does not
+    // hold gives an empty leg, and the leg ends at the last filled slot before b when it
+    // cannot reach b that way.
     void WriteLeg(int32_t r, int32_t a, int32_t b, const Leg& leg) {
         const auto& stops = m_planner.routeStops[r];
         int k = 0;
@@ -64,7 +64,6 @@ public:
         }
         const int step = a < b ? 1 : -1;
         const LegCase& legCase = a < b ? leg.forward : leg.backward;
-        const bool reachable = Reaches(stops, k, step, b);
 
         std::cout << legCase.trace << '\n';
         m_xy << r << ' ';
@@ -74,7 +73,7 @@ public:
             }
             WriteStop(r, k, " ");
             const int next = k + step;
-            if (!reachable && (next < 0 || next >= RoutePlanner::kSlots || stops[next] == -1)) {
+            if (next < 0 || next >= RoutePlanner::kSlots || stops[next] == -1) {
                 if (legCase.ending.lineEnd) {
                     m_result << '\n';
                 }
@@ -85,55 +84,59 @@ public:
         WriteStop(r, k, legCase.ending.text);
     }
 
-private:
-    static bool Reaches(const int32_t (&stops)[RoutePlanner::kSlots], int k, int step, int32_t b) {
-        for (; k >= 0 && k < RoutePlanner::kSlots; k += step) {
-            if (stops[k] == b) {
-                return true;
-            }
-        }
-        return false;
+    // Both files replace what was there; the first that cannot be written is the fault.
+    ExchangeFault Save() const {
+        ExchangeFault fault = WriteExchangeFile("XY.txt", m_xy.view());
+        fault.KeepFirst(WriteExchangeFile("RESULT.txt", m_result.view()));
+        return fault;
     }
 
+private:
     void WriteStop(int32_t r, int k, const char* ending) {
         m_result << Word(m_planner.stopNames[r][k]) << ending;
         m_xy << m_planner.stopX[r][k] << ' ' << m_planner.stopY[r][k] << ' ';
     }
 
     const RoutePlanner& m_planner;
-    std::ofstream m_xy;
-    std::ofstream m_result;
+    std::ostringstream m_xy;
+    std::ostringstream m_result;
 };
+
+void WriteAnswer(const RoutePlanner& planner, TripFiles& files) {
+    std::ostream& result = files.Result();
+
+    if (!IsRoute(planner.startRoute) || !IsRoute(planner.destRoute)) {
+        result << "-1 ";
+        return;
+    }
+
+    const int32_t s = planner.startRoute;
+    const int32_t d = planner.destRoute;
+    if (s == d) {
+        result << planner.tripKind << ' ' << Word(planner.routeCompanyName[s]) << ' '
+               << planner.routeFare[s] << ' ' << s << ' ';
+        files.WriteLeg(s, planner.startStop, planner.destStop, kOnlyLeg);
+        return;
+    }
+
+    // Without a transfer file there is no station to change at, so the trip cannot be made.
+    const bool haveTransfer = planner.transferStopFirst != -1 && planner.transferStopSecond != -1;
+    const int64_t total = int64_t{planner.routeFare[s]} + planner.routeFare[d];
+    result << (haveTransfer ? planner.tripKind : -1) << ' ' << Word(planner.routeCompanyName[s])
+           << ' ' << Word(planner.routeCompanyName[d]) << ' ' << planner.routeFare[s] << ' '
+           << planner.routeFare[d] << ' ' << total << ' ' << s << ' ' << d << ' '
+           << Word(planner.transferName) << ' ';
+    if (!haveTransfer) {
+        return;
+    }
+    files.WriteLeg(s, planner.startStop, planner.transferStopFirst, kFirstLeg);
+    files.WriteLeg(d, planner.transferStopSecond, planner.destStop, kSecondLeg);
+}
 
 }  // namespace
 
 void RoutePlanner::WriteTrip() {
     TripFiles files(*this);
-    std::ostream& result = files.Result();
-
-    if (!IsRoute(startRoute) || !IsRoute(destRoute)) {
-        result << "-1 ";
-        return;
-    }
-
-    const int32_t s = startRoute;
-    const int32_t d = destRoute;
-    if (s == d) {
-        result << tripKind << ' ' << Word(routeCompanyName[s]) << ' ' << routeFare[s] << ' ' << s
-               << ' ';
-        files.WriteLeg(s, startStop, destStop, kOnlyLeg);
-        return;
-    }
-
-    // Without a transfer file there is no station to change at, so the trip cannot be made.
-    const bool haveTransfer = transferStopFirst != -1 && transferStopSecond != -1;
-    const int64_t total = int64_t{routeFare[s]} + routeFare[d];
-    result << (haveTransfer ? tripKind : -1) << ' ' << Word(routeCompanyName[s]) << ' '
-           << Word(routeCompanyName[d]) << ' ' << routeFare[s] << ' ' << routeFare[d] << ' '
-           << total << ' ' << s << ' ' << d << ' ' << Word(transferName) << ' ';
-    if (!haveTransfer) {
-        return;
-    }
-    files.WriteLeg(s, startStop, transferStopFirst, kFirstLeg);
-    files.WriteLeg(d, transferStopSecond, destStop, kSecondLeg);
+    WriteAnswer(*this, files);
+    exchangeFault.KeepFirst(files.Save());
 }

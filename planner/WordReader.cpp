@@ -1,8 +1,11 @@
 #include "WordReader.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -77,18 +80,43 @@ bool WordReader::ReadInt(int32_t& out) {
 }
 
 std::optional<std::string> ReadTextFile(const char* name) {
-    std::ifstream file(name, std::ios::binary);
+    int ignored = 0;
+    return ReadTextFile(name, ignored);
+}
+
+std::optional<std::string> ReadTextFile(const char* name, int& error) {
+    error = 0;
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(name, statusError);
+    if (std::filesystem::is_directory(status)) {
+        error = EISDIR;
+        return std::nullopt;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = EINVAL;
+        return std::nullopt;
+    }
+    errno = 0;
+    std::FILE* file = std::fopen(name, "rb");
     if (!file) {
+        error = errno != 0 ? errno : ENOENT;
         return std::nullopt;
     }
     // Block reads: the network files are read afresh for every request.
     std::string text;
     char block[4096];
-    while (file.read(block, sizeof block) || file.gcount() > 0) {
-        text.append(block, static_cast<std::size_t>(file.gcount()));
+    std::size_t got = 0;
+    errno = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        text.append(block, got);
     }
     // A read error (a folder by that name, say) is a file that cannot be read, not an empty one.
-    if (file.bad()) {
+    const bool failed = std::ferror(file) != 0;
+    if (failed) {
+        error = errno != 0 ? errno : EIO;
+    }
+    std::fclose(file);
+    if (failed) {
         return std::nullopt;
     }
     return text;

@@ -37,5 +37,10 @@ private:
     bool m_failed = false;
 };
 
-// The whole content of a file in the working directory, or nothing when it cannot be opened.
+// The whole content of a file in the working directory, or nothing when it cannot be opened
+// or read. Only plain files are read: a device or a pipe by that name (a link to /dev/zero,
+// say) would never end.
 std::optional<std::string> ReadTextFile(const char* name);
+
+// The same, with the system's reason (an errno value) in error when there is nothing.
+std::optional<std::string> ReadTextFile(const char* name, int& error);

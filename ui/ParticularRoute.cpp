@@ -9,16 +9,29 @@ void CTrovikDlg::OnParticularRoute() {
     choiceDlg.DoModal();
 
     // The chooser wrote its choice to PINPUT.txt; the route sheet writer reads it from there.
-    if (g_nChosenRoute != -1) {
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.WriteRouteSheet();
-
-        DrawRouteOverlay();
-
-        CRouteSheetDlg sheetDlg(nullptr);
-        sheetDlg.DoModal();
+    // As for a search, the old sheet and path are gone before the planner runs, and nothing
+    // is shown when a file fails.
+    ExchangeFault fault = choiceDlg.m_writeFault;
+    if (!fault && g_nChosenRoute != -1) {
+        fault.KeepFirst(EmptyExchangeFile("PRESULT.txt"));
+        fault.KeepFirst(EmptyExchangeFile("XY.txt"));
+        if (!fault) {
+            RoutePlanner planner;
+            planner.LoadRoutes();
+            planner.LoadStopNames();
+            planner.WriteRouteSheet();
+            fault = planner.exchangeFault;
+        }
+        if (!fault) {
+            fault = ReadExchangeFile("PRESULT.txt").fault;
+        }
+        if (!fault && DrawRouteOverlay()) {
+            CRouteSheetDlg sheetDlg(nullptr);
+            sheetDlg.DoModal();
+        }
+    }
+    if (fault) {
+        ReportExchangeFault(fault);
     }
     OnReset();
 }

@@ -1,6 +1,7 @@
 #include "RouteChoiceDlg.h"
 
 #include <cstdio>
+#include <string>
 
 #include "resource.h"
 
@@ -39,11 +40,7 @@ void CRouteChoiceDlg::OnRoute3() {
 }
 
 void CRouteChoiceDlg::OnSearch() {
-    // A failed write is not reported: the route sheet writer then finds no route index.
-    if (std::FILE* file = std::fopen("PINPUT.txt", "w")) {
-        std::fprintf(file, "%d\n", static_cast<int>(g_nChosenRoute));
-        std::fclose(file);
-    }
+    m_writeFault = WriteExchangeFile("PINPUT.txt", std::to_string(g_nChosenRoute) + "\n");
     EndDialog(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ExchangeFiles.h"
 #include "Platform.h"
 
 // The route last chosen in the route chooser (0 PURPLE, 1 GREEN, 2 RED, 3 BROWN), or -1 when
@@ -13,6 +14,9 @@ class CRouteChoiceDlg : public CDialog {
 public:
     explicit CRouteChoiceDlg(CWnd* pParent = nullptr);
     ~CRouteChoiceDlg() override;
+
+    // Set when Search could not write PINPUT.txt; the flow that opened the chooser reports it.
+    ExchangeFault m_writeFault;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,11 +1,9 @@
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "AnswerText.h"
+#include "ExchangeFaultText.h"
 #include "TrovikDlg.h"
-#include "WordReader.h"
 
 namespace {
 
@@ -21,15 +19,15 @@ COLORREF LegColour(int routeIndex) {
 
 }  // namespace
 
-void CTrovikDlg::DrawRouteOverlay() {
-    const std::optional<std::string> path = ReadTextFile("XY.txt");
-    if (!path) {
-        MessageBox("File cannot open", nullptr, 0);
-        std::exit(1);
+BOOL CTrovikDlg::DrawRouteOverlay() {
+    const ExchangeRead path = ReadExchangeFile("XY.txt");
+    if (path.fault) {
+        ReportExchangeFault(path.fault);
+        return FALSE;
     }
 
     // Each leg starts with a move, so no line joins the first leg's end to the second's start.
-    for (const PathLeg& leg : ReadPathLegs(*path)) {
+    for (const PathLeg& leg : ReadPathLegs(path.text)) {
         CClientDC dc(this);
         CPen pen;
         pen.CreatePen(PS_DASH, 3, LegColour(leg.routeIndex));
@@ -40,4 +38,9 @@ void CTrovikDlg::DrawRouteOverlay() {
         }
         dc.SelectObject(oldPen);
     }
+    return TRUE;
+}
+
+void CTrovikDlg::ReportExchangeFault(const ExchangeFault& fault) {
+    MessageBox(ExchangeFaultText(fault).c_str(), nullptr, 0);
 }

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <string>
 
 #include "DirectResultDlg.h"
@@ -20,35 +19,9 @@ bool IsOneWord(const CString& text) {
 
 }  // namespace
 
-// The Search button: checks the three selections, runs the planner, shows the answer.
-void CTrovikDlg::OnSearch() {
-    UpdateData(TRUE);
-    if (m_strStart == m_strDestination || m_strStart == "<Choose the starting point>" ||
-        m_strDestination == "<Choose the destination>" || !IsOneWord(m_strStart) ||
-        !IsOneWord(m_strDestination)) {
-        MessageBox("Please select the correct information!!", nullptr, 0);
-        OnReset();
-        return;
-    }
-
-    {
-        std::ofstream input("INPUT.txt", std::ios::out | std::ios::trunc);
-        input << m_strStart.Str() << ' ' << m_strDestination.Str() << ' ' << m_strCompany.Str()
-              << '\n';
-    }
-
-    RoutePlanner planner;
-    planner.LoadRoutes();
-    planner.LoadStopNames();
-    planner.ReadQuery();
-    planner.FindStartRoute();
-    planner.FindDestinationRoute();
-    planner.LoadTransfer();
-    planner.WriteTrip();
-
-    DrawRouteOverlay();
-
-    switch (ReadTripVerdict(ReadTextFile("RESULT.txt").value_or(""))) {
+// The planner's verdict: a result dialog, or the message that stands for it.
+void CTrovikDlg::ShowTripAnswer(const std::string& resultText) {
+    switch (ReadTripVerdict(resultText)) {
         case TripVerdict::NoRoute:
             MessageBox("Sorry, there is no possible route can be found !!", nullptr, 0);
             break;
@@ -65,6 +38,47 @@ void CTrovikDlg::OnSearch() {
         case TripVerdict::Unreadable:
             MessageBox("Sorry, cannot read the data correctly !!", nullptr, 0);
             break;
+    }
+}
+
+// The Search button: checks the three selections, runs the planner, shows the answer.
+void CTrovikDlg::OnSearch() {
+    UpdateData(TRUE);
+    if (m_strStart == m_strDestination || m_strStart == "<Choose the starting point>" ||
+        m_strDestination == "<Choose the destination>" || !IsOneWord(m_strStart) ||
+        !IsOneWord(m_strDestination)) {
+        MessageBox("Please select the correct information!!", nullptr, 0);
+        OnReset();
+        return;
+    }
+
+    // Nothing is shown or drawn that this search did not write: the query is on disk and the
+    // old answer gone before the planner runs, and any file that fails stops the search.
+    const std::string query =
+        m_strStart.Str() + ' ' + m_strDestination.Str() + ' ' + m_strCompany.Str() + '\n';
+    ExchangeFault fault = WriteExchangeFile("INPUT.txt", query);
+    fault.KeepFirst(EmptyExchangeFile("RESULT.txt"));
+    fault.KeepFirst(EmptyExchangeFile("XY.txt"));
+    if (!fault) {
+        RoutePlanner planner;
+        planner.LoadRoutes();
+        planner.LoadStopNames();
+        planner.ReadQuery();
+        planner.FindStartRoute();
+        planner.FindDestinationRoute();
+        planner.LoadTransfer();
+        planner.WriteTrip();
+        fault = planner.exchangeFault;
+    }
+    ExchangeRead result;
+    if (!fault) {
+        result = ReadExchangeFile("RESULT.txt");
+        fault = result.fault;
+    }
+    if (fault) {
+        ReportExchangeFault(fault);
+    } else if (DrawRouteOverlay()) {
+        ShowTripAnswer(result.text);
     }
 
     EndDialog(0);

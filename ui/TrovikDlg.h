@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "ExchangeFiles.h"
 #include "Platform.h"
 #include "resource.h"
 
@@ -22,8 +25,9 @@ public:
     CString m_strStart;
     CString m_strIndex;
 
-    // Draws the path of XY.txt over the map.
-    void DrawRouteOverlay();
+    // Draws the path of XY.txt over the map. FALSE, with the message shown and nothing drawn,
+    // when XY.txt cannot be read.
+    BOOL DrawRouteOverlay();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -83,4 +87,7 @@ protected:
 private:
     void FillStopLists();
     void FillCompanyList();
+    // Tells the user which exchange file failed, where and why.
+    void ReportExchangeFault(const ExchangeFault& fault);
+    void ShowTripAnswer(const std::string& resultText);
 };

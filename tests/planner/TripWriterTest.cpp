@@ -54,6 +54,30 @@ const FileList kFullFallingPurple = {
     {"PURPLEname.txt", R"(Y7 S0 100 200 S1 101 201 S2 102 202 S3 103 203 S4 104 204 S5 105 205
 S6 106 206 S7 107 207 S8 108 208 S9 109 209 S10 110 210 S11 111 211 S12 112 212)"}};
 
+// PURPLE with an empty slot (id -1, "none -1 -1") between Market and City_Hall.
+const FileList kGappedPurple = {{"PURPLE.txt", "1 3 1 2 -1 3 4 5"}, {"PURPLEname.txt", R"(Y7
+Harbour 110 210
+Market 120 220
+none -1 -1
+City_Hall 130 230
+Museum 140 240
+Park 150 250
+none -1 -1
+none -1 -1
+none -1 -1
+none -1 -1
+none -1 -1
+none -1 -1
+none -1 -1
+)"}};
+
+FileList WithTransferBack() {
+    FileList files = kGappedPurple;
+    files.push_back({"20", "3 3 City_Hall\n"});
+    return files;
+}
+const FileList kGappedPurpleWithTransferBack = WithTransferBack();
+
 constexpr const char* kHarbourToMuseumXy = "0 110 210 120 220 130 230 140 240 ";
 constexpr const char* kHarbourToStadiumResult =
     "Harbour Market City_Hall City_Hall Library Hospital Stadium ";
@@ -161,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "0 101 201 102 202 103 203 104 204 105 205 106 206 107 207 108 208 109 209 110 "
                 "210 111 211 112 212 ",
                 "case 1.1\n"},
+        // A leg never walks through an empty slot: its "-1 -1" would read as a second leg.
+        TripRow{"GapForwardStopsBeforeEmptySlot", "Harbour Museum Y7&TOV", kGappedPurple,
+                "0 Y7 3 0 Harbour Market \n", "0 110 210 120 220 ", "case 1.1\n"},
+        TripRow{"GapBackwardStopsBeforeEmptySlot", "Museum Harbour Y7&TOV", kGappedPurple,
+                "0 Y7 3 0 Museum City_Hall ", "0 140 240 130 230 ", "case1.2\n"},
+        TripRow{"GapOnFirstLegOfTwo", "Harbour Stadium Y7&TOV", kGappedPurple,
+                "1 Y7 Y7 3 4 7 0 2 City_Hall Harbour Market City_Hall Library Hospital Stadium ",
+                "0 110 210 120 220 2 303 403 320 420 321 421 322 422 ", "case 2.1.1\ncase 2.2.1\n"},
+        TripRow{"GapOnSecondLegOfTwoBackward", "Stadium Harbour Y7&TOV",
+                kGappedPurpleWithTransferBack,
+                "1 Y7 Y7 4 3 7 2 0 City_Hall Stadium Hospital Library City_Hall City_Hall \n",
+                "2 322 422 321 421 320 420 303 403 0 130 230 ", "case 2.1.2\ncase 2.2.2\ni = 3\n"},
         TripRow{"ShortTripReplacesLongerAnswer",
                 "Market Market Y7&TOV",
                 {{"RESULT.txt", std::string(5000, 'x') + "\n"},

@@ -21,8 +21,7 @@ class NetworkDirTest : public TempWorkDirTest {
 protected:
     void SetUp() override {
         TempWorkDirTest::SetUp();
-        const auto data =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+        const std::filesystem::path data = TROVIK_DATA_DIR;
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
             if (entry.is_regular_file()) {
                 std::filesystem::copy_file(entry.path(), m_dir / entry.path().filename());

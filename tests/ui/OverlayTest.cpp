@@ -174,26 +174,27 @@ TEST_F(OverlayTest, OriginIsTheMapPicturesFirstPixel) {
     }
 }
 
-// Without XY.txt there is nothing to draw from: the user is told, and the program ends.
-TEST_F(OverlayTest, MissingPathFileEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            CTrovikDlg dlg;
-            DialogDriver driver;
-            driver.Run([&] { dlg.DoModal(); },
-                       [&](DialogDriver& d) {
-                           ASSERT_TRUE(d.WaitForDialog("Trovik"));
-                           // Queued: the message box is modal and must be answered from here.
-                           QMetaObject::invokeMethod(
-                               dlg.Widget(), [&] { dlg.DrawRouteOverlay(); }, Qt::QueuedConnection);
-                           if (d.AnswerMessageBox() == "File cannot open") {
-                               d.WaitForNoWindows();  // the program ends with the box
-                           }
-                       });
-            std::exit(0);  // never reached when the program ended as it should
-        },
-        ::testing::ExitedWithCode(1), "");
+// Without XY.txt there is nothing to draw from: the user is told which file, where and why,
+// nothing is drawn, and the program goes on with the dialog open.
+TEST_F(OverlayTest, MissingPathFileIsReportedAndTheProgramGoesOn) {
+    CTrovikDlg dlg;
+    DialogDriver driver;
+    BOOL drawn = TRUE;
+    driver.Run([&] { dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("Trovik"));
+                   // Queued: the message box is modal and must be answered from here.
+                   QMetaObject::invokeMethod(
+                       dlg.Widget(), [&] { drawn = dlg.DrawRouteOverlay(); }, Qt::QueuedConnection);
+                   EXPECT_EQ(d.AnswerMessageBox(), "Trovik cannot read XY.txt in the folder " +
+                                                       m_dir.string() +
+                                                       ": No such file or directory.");
+                   ASSERT_TRUE(d.WaitForModalDepth(1));
+                   EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{"Trovik"});
+                   d.OnGui([&] { EXPECT_EQ(PlatformOverlayLineCount(dlg.Widget()), 0); });
+                   d.PressEscape("Trovik");
+               });
+    EXPECT_EQ(drawn, FALSE);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ constexpr const char* kDestText = "<Choose the destination>";
 constexpr const char* kCompanyText = "Y7&TOV";
 constexpr const char* kRefused = "Please select the correct information!!";
 constexpr const char* kNoRoute = "Sorry, there is no possible route can be found !!";
-constexpr const char* kUnreadable = "Sorry, cannot read the data correctly !!";
 // Typed into the stop index before Search: a main dialog that shows it is the old one.
 constexpr const char* kMarker = "the dialog before the search";
 
@@ -283,19 +282,6 @@ TEST_F(SearchFlowTest, DestinationOfTwoWordsIsRefused) {
                    d.PressEscape(kMain);
                });
     EXPECT_FALSE(std::filesystem::exists("INPUT.txt"));
-}
-
-// An answer file that cannot be read gives the message and no result dialog. The planner
-// cannot write RESULT.txt where a folder of that name stands.
-TEST_F(SearchFlowTest, UnreadableAnswer) {
-    std::filesystem::create_directory("RESULT.txt");
-    Search({"Beach", "Casino", std::nullopt}, [](DialogDriver& d) {
-        ASSERT_TRUE(d.WaitForMessageBox());
-        EXPECT_EQ(d.MessageBoxText(), kUnreadable);
-        EXPECT_FALSE(d.HasControl(IDC_EDIT_ROUTE, kResult));
-        EXPECT_TRUE(TripDrawn(d, Leg(kBrown, kBeachToCasino)));
-        d.CloseMessageBox();
-    });
 }
 
 }  // namespace
