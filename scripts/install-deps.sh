@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils poppler-utils
+    desktop-file-utils appstream dpkg-dev groff-base
 )
 
 missing=()

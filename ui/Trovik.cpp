@@ -1,5 +1,8 @@
 #include "Trovik.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "BusRouteDlg.h"
 #include "ScreenChain.h"
 
@@ -30,6 +33,16 @@ CTrovikApp::CTrovikApp() : CWinApp(nullptr) {
 CTrovikApp theApp;
 
 BOOL CTrovikApp::InitInstance() {
+    // The working directory is settled before the application starts; naming it in the help
+    // tells the user where the files to edit are.
+    std::error_code ec;
+    m_strHelpText = CString(kHelpText) +
+                    CString(
+                        "\n\nTrovik reads the city network from, and writes its answer files "
+                        "to, the folder\n" +
+                        std::filesystem::current_path(ec).string() +
+                        "\nEdit the network's files there; the program trovik-check reports "
+                        "any fault in them.");
     AfxEnableControlContainer();
     Enable3dControls();
 

@@ -294,12 +294,14 @@ TEST_F(Navigation, TenThousandMoves) {
     EXPECT_EQ(moves, kMoves);
 }
 
-TEST_F(Navigation, HelpOnF1OnEitherScreen) {
-    const std::string help = theApp.m_strHelpText.Str();
-    EXPECT_NE(help.find("Search"), std::string::npos);
-    EXPECT_NE(help.find("Particular Bus Route Searching"), std::string::npos);
+TEST_F(Navigation, HelpOnF1OnEitherScreenNamesTheWorkingDirectory) {
     RunProgram([&](DialogDriver& d) {
         ASSERT_TRUE(d.WaitForDialog(kTitle));
+        const std::string help = theApp.m_strHelpText.Str();
+        EXPECT_NE(help.find("Search"), std::string::npos);
+        EXPECT_NE(help.find("Particular Bus Route Searching"), std::string::npos);
+        EXPECT_NE(help.find("\n" + std::filesystem::current_path().string() + "\n"),
+                  std::string::npos);
         d.PressF1(kTitle);
         EXPECT_EQ(d.AnswerMessageBox(), help);
         ASSERT_TRUE(d.WaitForDialog(kTitle));

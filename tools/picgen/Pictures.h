@@ -17,4 +17,4 @@ QImage DrawY7Bus();         // 125 x 109
 QImage DrawTovBus();        // 178 x 112
 // 656 x 503; stops[n - 1] is stop n, with its name and where its button stands.
 QImage DrawMapPicture(const QString& dataDir, const std::vector<MapStop>& stops);
-QImage DrawIcon(int size);  // 32 or 16, with transparency
+QImage DrawIcon(int size);  // size x size, with transparency

@@ -2,6 +2,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "PictureFiles.h"
 #include "Pictures.h"
@@ -10,14 +12,30 @@
 // Usage: trovik-picgen <res dir> <data dir>
 // Draws the program's pictures and writes them into the res dir. The map takes its stops'
 // names and its main streets from the network in the data dir.
+// Usage: trovik-picgen --icon <size> <png file>
+// Draws the icon at that size for the desktop; the build makes one of each installed size.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: trovik-picgen <res dir> <data dir>\n");
+        std::fprintf(stderr,
+                     "usage: trovik-picgen <res dir> <data dir>\n"
+                     "       trovik-picgen --icon <size> <png file>\n");
         return 2;
+    }
+    if (std::strcmp(argv[1], "--icon") == 0) {
+        const int size = argc == 4 ? std::atoi(argv[2]) : 0;
+        if (size < 16 || size > 1024) {
+            std::fprintf(stderr, "usage: trovik-picgen --icon <size 16..1024> <png file>\n");
+            return 2;
+        }
+        if (!DrawIcon(size).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
     }
     // The text in the pictures must not depend on which fonts a machine happens to have.
     for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
