@@ -40,7 +40,10 @@ std::string Reason(const std::error_code& ec) {
 // A copy goes in under a temporary name and is renamed when complete, so a copy cut short
 // (a full disk) never leaves a truncated network file that later starts would keep.
 std::string CopyMissingFile(const fs::path& from, const fs::path& to) {
-    const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+    std::string partName = ".";
+    partName += to.filename().string();
+    partName += ".part";
+    const fs::path part = to.parent_path() / partName;
     std::error_code ec;
     fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
     if (!ec) {
