@@ -37,12 +37,10 @@ BOOL CTrovikApp::InitInstance() {
     // tells the user where the files to edit are.
     std::error_code ec;
     m_strHelpText = CString(kHelpText) +
-                    CString(
-                        "\n\nTrovik reads the city network from, and writes its answer files "
-                        "to, the folder\n" +
-                        std::filesystem::current_path(ec).string() +
-                        "\nEdit the network's files there; the program trovik-check reports "
-                        "any fault in them.");
+                    CString("\n\nThe network's files and Trovik's answers are in the folder\n" +
+                            std::filesystem::current_path(ec).string() +
+                            "\nEdit the network there; the program trovik-check reports any "
+                            "fault in it.");
     AfxEnableControlContainer();
     Enable3dControls();
 
