@@ -63,7 +63,9 @@ for name in "${targets[@]}"; do
     log=$root/logs/$target.log
     limit=(-max_total_time="$seconds")
     [ -z "$runs" ] || limit=(-runs="$runs")
-    echo "=== fuzz: $target (${runs:+$runs runs}${runs:-${seconds}s}), corpus $root/$name"
+    length=${seconds}s
+    [ -z "$runs" ] || length="$runs runs"
+    echo "=== fuzz: $target ($length), corpus $root/$name"
     start=$(date +%s)
     if (cd "$root" && "$top/build/fuzz/tests/fuzz/$target" "${limit[@]}" -max_len=8192 \
             -print_final_stats=1 -artifact_prefix="$root/artifacts/$target-" \
