@@ -52,9 +52,14 @@ const char* const kFiles[] = {
 
 // The trip writer's trace goes to standard output; the fuzzer has no use for it.
 bool EnterPrivateDirectory() {
-    char dir[] = "/tmp/trovik-fuzz-XXXXXX";
-    return std::freopen("/dev/null", "w", stdout) != nullptr && mkdtemp(dir) != nullptr &&
-           chdir(dir) == 0;
+    // Memory-backed where there is such a place: every run writes some thirty files.
+    char shm[] = "/dev/shm/trovik-fuzz-XXXXXX";
+    char tmp[] = "/tmp/trovik-fuzz-XXXXXX";
+    char* dir = mkdtemp(shm);
+    if (!dir) {
+        dir = mkdtemp(tmp);
+    }
+    return std::freopen("/dev/null", "w", stdout) != nullptr && dir != nullptr && chdir(dir) == 0;
 }
 
 // Paths libFuzzer writes to later, once this target has moved to its private directory.
