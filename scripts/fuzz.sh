@@ -70,7 +70,8 @@ for name in "${targets[@]}"; do
     if (cd "$root" && "$top/build/fuzz/tests/fuzz/$target" "${limit[@]}" -max_len=8192 \
             -print_final_stats=1 -artifact_prefix="$root/artifacts/$target-" \
             "$root/$name" >"$log" 2>&1); then
-        grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1 || tail -n 1 "$log"
+        grep -E '^#[0-9]+ +DONE|^stat::(number_of_executed_units|average_exec_per_sec)' "$log" |
+            sed 's/^/    /'
         echo "    $(($(date +%s) - start)) s, $(ls "$root/$name" | wc -l) inputs in the corpus"
     else
         echo "$target found a fault:"; tail -n 60 "$log"; status=1
