@@ -24,6 +24,8 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A test timeout ends the script with TERM: the X server and the program go with it.
+trap "exit 1" INT TERM
 
 DESTDIR=$tmp/stage cmake --install "$build" --prefix /usr >/dev/null
 trovik=$tmp/stage/usr/bin/trovik
