@@ -63,14 +63,21 @@ std::vector<std::string> SplitWords(std::string_view text, std::vector<std::size
     return words;
 }
 
-// 1-based line and column (in bytes) of a byte of text.
-std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset) {
-    const std::string_view before = text.substr(0, offset);
-    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column =
-        lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
-    return {static_cast<int>(line), static_cast<int>(column)};
+// Where each line of a text starts, so that many findings in one file cost a search each.
+std::vector<std::size_t> LineStarts(std::string_view text) {
+    std::vector<std::size_t> starts = {0};
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        starts.push_back(at + 1);
+    }
+    return starts;
+}
+
+// 1-based line and column (in bytes) of a byte of a text with those line starts.
+std::pair<int, int> LineAndColumn(const std::vector<std::size_t>& lineStarts, std::size_t offset) {
+    const auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+    const auto line = next - lineStarts.begin();
+    return {static_cast<int>(line), static_cast<int>(offset - *(next - 1) + 1)};
 }
 
 std::string SystemReason(int error) {
@@ -194,6 +201,7 @@ private:
     std::vector<Finding> Placed() const {
         std::vector<Finding> placed;
         placed.reserve(m_findings.size());
+        std::map<std::string, std::vector<std::size_t>> lineStarts;
         for (const WordFinding& finding : m_findings) {
             Finding out{finding.file, 0, 0, finding.severity, finding.message};
             const auto text = m_files.find(finding.file);
@@ -213,7 +221,11 @@ private:
                         ++at;
                     }
                 }
-                std::tie(out.line, out.column) = LineAndColumn(text->second, at);
+                auto [lines, isNew] = lineStarts.try_emplace(finding.file);
+                if (isNew) {
+                    lines->second = LineStarts(text->second);
+                }
+                std::tie(out.line, out.column) = LineAndColumn(lines->second, at);
             }
             placed.push_back(std::move(out));
         }
