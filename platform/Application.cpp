@@ -245,6 +245,7 @@ BOOL PlatformInitialize() {
         // Dialogs are hidden, not closed, between screens; no window closing ends the run.
         QApplication::setQuitOnLastWindowClosed(false);
         qAddPostRoutine(&ReleaseResources);
+        InstallAccessibility();
     }
     QFile script(":/res/trovik.rc");
     if (!script.open(QIODevice::ReadOnly)) {
@@ -347,6 +348,8 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT /*type*/) {
     QWidget* owner = m_pWidget ? m_pWidget->window() : nullptr;
     QMessageBox box(QMessageBox::NoIcon, title, ToQt(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // Screen readers read the message with the box's caption.
+    box.setAccessibleDescription(ToQt(text));
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     const FocusKeeper focus;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <algorithm>
 
@@ -93,6 +96,34 @@ protected:
     void nextCheckState() override {}
 };
 
+// A ring in the highlight colour around the control that has the keyboard focus, on every
+// kind of control alike, plainer than a style's own thin focus line.
+class FocusRing : public QWidget {
+public:
+    static constexpr int kWidth = 2;
+
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void Surround(const QWidget* control) {
+        setGeometry(control->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+        show();
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter p(this);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        for (int i = 0; i < kWidth; ++i) {
+            p.setPen(colour);
+            p.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+        }
+    }
+};
+
 QString WrapLines(const QString& text, const QFontMetrics& fm, int width) {
     QStringList lines;
     QString line;
@@ -119,6 +150,8 @@ void SetButtonLabel(QWidget* widget, const QString& text) {
         return;
     }
     button->setProperty("trovikText", text);
+    // Named by its text as one line, whatever breaks the label shows.
+    button->setAccessibleName(WithoutMnemonics(text).simplified());
     if (button->property("trovikStyle").toUInt() & rc::BS_MULTILINE) {
         button->setText(WrapLines(text, QFontMetrics(button->font()), button->width() - 8));
     } else {
@@ -188,8 +221,10 @@ void DialogWindow::Build() {
     for (QWidget* frame : frames) {
         frame->lower();
     }
+    m_focusRing = new FocusRing(this);
     m_overlay = new OverlayWidget(this);
     m_overlay->raise();
+    NameControls(*this);
 }
 
 QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
@@ -304,8 +339,24 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
             combo->setEditable((c.style & 0x3) != rc::CBS_DROPDOWNLIST);
             combo->setInsertPolicy(QComboBox::NoInsert);
             if (combo->isEditable()) {
-                // The list never completes what the user types.
-                combo->setCompleter(nullptr);
+                // The list offers its own entries that begin with what the user types,
+                // without regard to case; taking one puts in the entry's own text, and text
+                // typed without taking one stays as typed.
+                // The filter is ours: a completer that ignored case would also make the
+                // combo box replace a typed text by an entry that differs only in case.
+                auto* offers = new QSortFilterProxyModel(combo);
+                offers->setSourceModel(combo->model());
+                offers->setFilterCaseSensitivity(Qt::CaseInsensitive);
+                auto* completer = new QCompleter(offers, combo);
+                completer->setCaseSensitivity(Qt::CaseSensitive);
+                completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+                combo->setCompleter(completer);
+                connect(combo->lineEdit(), &QLineEdit::textEdited, offers,
+                        [offers](const QString& typed) {
+                            offers->setFilterRegularExpression(
+                                QRegularExpression('^' + QRegularExpression::escape(typed),
+                                                   QRegularExpression::CaseInsensitiveOption));
+                        });
                 combo->lineEdit()->installEventFilter(this);
             }
             // The template's height includes the dropped-down list; the field is one line.
@@ -321,6 +372,10 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
     w->setProperty("trovikStyle", static_cast<uint>(c.style));
     w->setProperty("trovikText", text);
     w->setProperty("trovikGroup", group);
+    if (c.kind == rc::ControlKind::GroupBox || c.kind == rc::ControlKind::Icon ||
+        c.kind == rc::ControlKind::Bitmap) {
+        w->setProperty("trovikRole", RoleOfDrawnControl(c.kind));
+    }
     w->setGeometry(r.x, r.y, r.w, height);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         SetButtonLabel(button, text);
@@ -398,6 +453,17 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) {
         return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        // The combo box's edit field has the focus on behalf of the combo box.
+        for (QObject* o = watched; o && o != this; o = o->parent()) {
+            if (o->parent() == this && o->property("trovikId").isValid()) {
+                static_cast<FocusRing*>(m_focusRing)->Surround(static_cast<QWidget*>(o));
+                // The lines drawn on the dialog stay on top, exactly where they were drawn.
+                m_overlay->raise();
+                break;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -134,6 +134,8 @@ public:
     void ShowWindow(int show);
     void EnableWindow(BOOL enable = TRUE);
     void SetFocus();
+    // The name screen readers say for the control, where its text alone says too little.
+    void SetAccessibleName(LPCTSTR name);
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
     HICON SetIcon(HICON icon, BOOL big);

@@ -75,6 +75,8 @@ public:
     QWidget* Control(int id) const;
     CWnd* Wrapper(int id);  // a window object for GetDlgItem, of the control's class
     const rc::DialogTemplate& Template() const { return m_template; }
+    // The controls, one for each of the template's, in its order.
+    const std::vector<QWidget*>& Controls() const { return m_order; }
     rc::BaseUnits Units() const { return m_units; }
     QPainter* Painter() const { return m_painter; }
     void OpenSystemMenu(QPoint globalPos);
@@ -102,6 +104,7 @@ private:
     const rc::DialogTemplate& m_template;
     rc::BaseUnits m_units;
     OverlayWidget* m_overlay = nullptr;
+    QWidget* m_focusRing = nullptr;
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_order;  // every control, in template order
     std::map<int, QButtonGroup*> m_radioGroups;
@@ -111,6 +114,16 @@ private:
     QPointer<QMenu> m_sysMenu;
     bool m_programmaticClose = false;
 };
+
+// Accessible names, roles and descriptions of a dialog's controls, from the template alone: a
+// field is named by the static text on its left or just above it, a picture by the group box
+// around it (else by the caption), every control inside a group box is described by its title.
+void NameControls(DialogWindow& window);
+// The role of a control the platform draws itself (group box, picture); set as the widget's
+// "trovikRole" when it is made, before anything asks for its accessible interface.
+int RoleOfDrawnControl(rc::ControlKind kind);
+// Makes dialog windows known to screen readers as dialogs with their caption and controls.
+void InstallAccessibility();
 
 // The windows that hold a modal loop, innermost last.
 struct ModalFrame {

@@ -169,6 +169,12 @@ void CWnd::SetFocus() {
     }
 }
 
+void CWnd::SetAccessibleName(LPCTSTR name) {
+    if (m_pWidget) {
+        m_pWidget->setAccessibleName(ToQt(name));
+    }
+}
+
 void CWnd::Invalidate(BOOL /*erase*/) {
     if (m_pWidget) {
         m_pWidget->update();

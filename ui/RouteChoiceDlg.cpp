@@ -15,6 +15,25 @@ void CRouteChoiceDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
 }
 
+// Screen readers say each route with its colour; the group box around it gives the company.
+BOOL CRouteChoiceDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    struct RouteName {
+        int id;
+        const char* name;
+    };
+    static constexpr RouteName kNames[] = {{IDC_ROUTE0, "No.0, purple route"},
+                                           {IDC_ROUTE1, "No.1, green route"},
+                                           {IDC_ROUTE2, "No.2, red route"},
+                                           {IDC_ROUTE3, "No.3, brown route"}};
+    for (const RouteName& route : kNames) {
+        if (CWnd* button = GetDlgItem(route.id)) {
+            button->SetAccessibleName(route.name);
+        }
+    }
+    return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(CRouteChoiceDlg, CDialog)
 ON_BN_CLICKED(IDC_ROUTE1, OnRoute1)
 ON_BN_CLICKED(IDC_ROUTE_SEARCH, OnSearch)

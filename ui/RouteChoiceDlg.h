@@ -20,6 +20,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnCancel() override;
 
     void OnRoute0();

@@ -1,6 +1,11 @@
 #include "TrovikDlg.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 #include "AboutDlg.h"
 #include "ScreenChain.h"
@@ -21,6 +26,14 @@ constexpr const char* kStopIndex =
     "23.Culture_Center 24.Golf_Club\t 25.Beach 26.High_Living_Area 27.Game_Arcade "
     "28.Hotel_1\t\t 29.Casino\t\t 30.Bazaar 31.Living_Area_1 32.Museum 33.Y7_Tower "
     "34.Police_Station 35.Airport\t\t 36.Bunder";
+
+// The map buttons, by the number on their labels.
+constexpr int kStopButtons[] = {
+    IDC_STOP1,  IDC_STOP2,  IDC_STOP3,  IDC_STOP4,  IDC_STOP5,  IDC_STOP6,  IDC_STOP7,  IDC_STOP8,
+    IDC_STOP9,  IDC_STOP10, IDC_STOP11, IDC_STOP12, IDC_STOP13, IDC_STOP14, IDC_STOP15, IDC_STOP16,
+    IDC_STOP17, IDC_STOP18, IDC_STOP19, IDC_STOP20, IDC_STOP21, IDC_STOP22, IDC_STOP23, IDC_STOP24,
+    IDC_STOP25, IDC_STOP26, IDC_STOP27, IDC_STOP28, IDC_STOP29, IDC_STOP30, IDC_STOP31, IDC_STOP32,
+    IDC_STOP33, IDC_STOP34, IDC_STOP35, IDC_STOP36};
 
 // Longest stop name and company value the lists take; longer words are cut.
 constexpr std::size_t kStopNameSize = 20;
@@ -117,7 +130,30 @@ BOOL CTrovikDlg::OnInitDialog() {
 
     FillStopLists();
     FillCompanyList();
+    NameMapForScreenReaders();
     return TRUE;
+}
+
+// A map button's label is only a number: screen readers say it with its stop's name from the
+// index ("25 Beach"), the words of a name apart.
+void CTrovikDlg::NameMapForScreenReaders() {
+    m_picMap.SetAccessibleName("City map");
+    std::istringstream index(kStopIndex);
+    for (std::string entry; index >> entry;) {
+        const std::size_t dot = entry.find('.');
+        if (dot == std::string::npos) {
+            continue;
+        }
+        const int number = std::atoi(entry.substr(0, dot).c_str());
+        if (number < 1 || number > static_cast<int>(std::size(kStopButtons))) {
+            continue;
+        }
+        std::string name = entry.substr(dot + 1);
+        std::replace(name.begin(), name.end(), '_', ' ');
+        if (CWnd* button = GetDlgItem(kStopButtons[number - 1])) {
+            button->SetAccessibleName((std::to_string(number) + " " + name).c_str());
+        }
+    }
 }
 
 // A missing or unreadable file leaves the lists empty: the user sees no names, no message.

@@ -90,4 +90,5 @@ private:
     // Tells the user which exchange file failed, where and why.
     void ReportExchangeFault(const ExchangeFault& fault);
     void ShowTripAnswer(const std::string& resultText);
+    void NameMapForScreenReaders();
 };

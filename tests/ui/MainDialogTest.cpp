@@ -1,5 +1,8 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -197,6 +200,106 @@ TEST_F(MainDialog, SystemCommands) {
         }
         d.PickSystemMenuItem(SC_CLOSE, kMain);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The stop lists offer their own entries that begin with what is typed, whatever its case;
+// Down and Enter take the offer and give the entry's own text with its item selected, while
+// text typed and left (Tab on) stays as typed.
+TEST_F(MainDialog, StopListsCompleteWhatIsTyped) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        Names offered;
+        bool accept;
+        std::string text;
+    };
+    const Case cases[] = {
+        {.name = "play, taken",
+         .typed = "play",
+         .offered = {"Playground"},
+         .accept = true,
+         .text = "Playground"},
+        {.name = "PLAY in capitals, taken",
+         .typed = "PLAY",
+         .offered = {"Playground"},
+         .accept = true,
+         .text = "Playground"},
+        {.name = "living_area_, first taken",
+         .typed = "living_area_",
+         .offered = {"Living_Area_1", "Living_Area_2", "Living_Area_3", "Living_Area_4"},
+         .accept = true,
+         .text = "Living_Area_1"},
+        {.name = "play, left as typed",
+         .typed = "play",
+         .offered = {"Playground"},
+         .accept = false,
+         .text = "play"},
+        {.name = "beach in full, left as typed",
+         .typed = "beach",
+         .offered = {"Beach"},
+         .accept = false,
+         .text = "beach"},
+        {.name = "nothing begins with it",
+         .typed = "xyz",
+         .offered = {},
+         .accept = false,
+         .text = "xyz"},
+    };
+    CopyDataFile("BusStop.txt");
+    CopyDataFile("BusCompany.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunMainDialog([&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitForDialog(kMain));
+            d.Type(IDC_COMBO_DEST, "", kMain);
+            // Search, Particular, Starting Point, Destination.
+            for (int i = 0; i < 3; ++i) {
+                d.PressKey(Qt::Key_Tab, Qt::NoModifier, kMain);
+            }
+            ASSERT_EQ(d.KeyboardFocus(), (DialogDriver::Focus{kMain, IDC_COMBO_DEST}));
+            d.TypeKeys(c.typed, kMain);
+            Names offered;
+            bool shown = false;
+            d.OnGui([&] {
+                auto* combo = qobject_cast<QComboBox*>(PlatformDialogControl(
+                    PlatformOpenModalWindows().back().widget, IDC_COMBO_DEST));
+                ASSERT_NE(combo, nullptr);
+                ASSERT_NE(combo->completer(), nullptr);
+                shown = combo->completer()->popup()->isVisible();
+                QAbstractItemModel* model = combo->completer()->completionModel();
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    offered.push_back(model->index(row, 0).data().toString().toStdString());
+                }
+            });
+            EXPECT_EQ(shown, !c.offered.empty());
+            if (!c.offered.empty()) {
+                EXPECT_EQ(offered, c.offered);
+            }
+            if (c.accept) {
+                d.PressKey(Qt::Key_Down, Qt::NoModifier, kMain);
+                d.PressKey(Qt::Key_Return, Qt::NoModifier, kMain);
+            } else {
+                d.PressKey(Qt::Key_Tab, Qt::NoModifier, kMain);
+            }
+            d.Sync();
+            EXPECT_EQ(d.Text(IDC_COMBO_DEST, kMain), c.text);
+            const Names items = d.ComboItems(IDC_COMBO_DEST, kMain);
+            const int sel = d.ComboSelection(IDC_COMBO_DEST, kMain);
+            if (c.accept) {
+                ASSERT_GE(sel, 0);
+                EXPECT_EQ(items[static_cast<std::size_t>(sel)], c.text);
+            } else {
+                EXPECT_EQ(sel, -1);
+            }
+            // Taking an offer searches nothing: the main dialog is still alone.
+            EXPECT_EQ(d.OpenCaptions(), Names{kMain});
+            d.PressEscape(kMain);
+        });
+    }
 }
 
 }  // namespace
