@@ -13,15 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "RoutePlanner.h"
+#include "NetworkFiles.h"
+#include "Requests.h"
 
 namespace {
-
-const char* const kRouteFiles[] = {"PURPLE.txt", "GREEN.txt", "RED.txt", "BROWN.txt"};
-const char* const kNameFiles[] = {"PURPLEname.txt", "GREENname.txt", "REDname.txt",
-                                  "BROWNname.txt"};
-const char* const kSheetFiles[] = {"PURPLEname2.txt", "GREENname2.txt", "REDname2.txt",
-                                   "BROWNname2.txt"};
 
 std::string StopName(int id) {
     return "Stop_" + std::to_string(id);
@@ -39,7 +34,7 @@ void WriteNetwork() {
                                                   {19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
                                                   {1, 28, 29, 30, 31, 32, 33, 34, 35, 36}};
     const char* const companies[] = {"Y7", "TOV", "Y7", "TOV"};
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kRouteCount; ++r) {
         std::string ids = std::to_string(r % 2 + 1) + " " + std::to_string(r + 3) + "\n";
         std::string names = std::string(companies[r]) + "\n";
         std::string sheet = std::string(companies[r]) + "\n";
@@ -49,12 +44,12 @@ void WriteNetwork() {
                      std::to_string(30 + 13 * id) + "\n";
             sheet += StopName(id) + "\n";
         }
-        for (std::size_t k = routes[r].size(); k < 13; ++k) {
+        for (std::size_t k = routes[r].size(); k < std::size_t{kSlotCount}; ++k) {
             names += "none -1 -1\n";
         }
-        Write(kRouteFiles[r], ids + "\n");
-        Write(kNameFiles[r], names);
-        Write(kSheetFiles[r], sheet);
+        Write(RouteFile(r), ids + "\n");
+        Write(RouteNameFile(r), names);
+        Write(RouteSheetFile(r), sheet);
     }
     const std::map<std::string, std::string> transfers = {
         {"01", "10 10 Stop_10"},    {"10", "10 10 Stop_10"},    {"12", "19 19 Stop_19"},
@@ -65,11 +60,11 @@ void WriteNetwork() {
         Write(name, content + "\n");
     }
     // A two-bus trip with both legs ridden backward, the longest answer this network gives.
-    Write("INPUT.txt", "Stop_27 Stop_2 Y7&TOV\n");
-    Write("PINPUT.txt", "3\n");
+    WriteQuery("Stop_27", "Stop_2", "Y7&TOV");
+    Write(kPinputFile, "3\n");
 }
 
-std::string Slurp(const char* name) {
+std::string Slurp(const std::string& name) {
     std::ifstream file(name, std::ios::binary);
     std::string text;
     char block[4096];
@@ -110,14 +105,7 @@ Answers g_answers;
 void SearchRequest(benchmark::State& state) {
     QuietCout quiet;
     for (auto _ : state) {
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.ReadQuery();
-        planner.FindStartRoute();
-        planner.FindDestinationRoute();
-        planner.LoadTransfer();
-        planner.WriteTrip();
+        const RoutePlanner planner = RunSearchRequest();
         benchmark::DoNotOptimize(planner.tripKind);
     }
 }
@@ -130,16 +118,16 @@ void Put(std::ofstream& file, const std::string& content) {
 
 void SearchFloor(benchmark::State& state) {
     for (auto _ : state) {
-        for (const char* name : kRouteFiles) {
-            benchmark::DoNotOptimize(Slurp(name));
+        for (int r = 0; r < kRouteCount; ++r) {
+            benchmark::DoNotOptimize(Slurp(RouteFile(r)));
         }
-        for (const char* name : kNameFiles) {
-            benchmark::DoNotOptimize(Slurp(name));
+        for (int r = 0; r < kRouteCount; ++r) {
+            benchmark::DoNotOptimize(Slurp(RouteNameFile(r)));
         }
-        benchmark::DoNotOptimize(Slurp("INPUT.txt"));
-        benchmark::DoNotOptimize(Slurp("20"));
-        std::ofstream xy("XY.txt");
-        std::ofstream result("RESULT.txt");
+        benchmark::DoNotOptimize(Slurp(kInputFile));
+        benchmark::DoNotOptimize(Slurp(TransferFile(2, 0)));
+        std::ofstream xy(kXyFile);
+        std::ofstream result(kResultFile);
         Put(xy, g_answers.searchXy);
         Put(result, g_answers.searchResult);
     }
@@ -147,26 +135,23 @@ void SearchFloor(benchmark::State& state) {
 
 void RouteSheetRequest(benchmark::State& state) {
     for (auto _ : state) {
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.WriteRouteSheet();
+        const RoutePlanner planner = RunRouteSheetRequest();
         benchmark::DoNotOptimize(planner.routeFare[3]);
     }
 }
 
 void RouteSheetFloor(benchmark::State& state) {
     for (auto _ : state) {
-        for (const char* name : kRouteFiles) {
-            benchmark::DoNotOptimize(Slurp(name));
+        for (int r = 0; r < kRouteCount; ++r) {
+            benchmark::DoNotOptimize(Slurp(RouteFile(r)));
         }
-        for (const char* name : kNameFiles) {
-            benchmark::DoNotOptimize(Slurp(name));
+        for (int r = 0; r < kRouteCount; ++r) {
+            benchmark::DoNotOptimize(Slurp(RouteNameFile(r)));
         }
-        benchmark::DoNotOptimize(Slurp("PINPUT.txt"));
-        std::ofstream sheet("PRESULT.txt");
-        std::ofstream xy("XY.txt");
-        benchmark::DoNotOptimize(Slurp("BROWNname2.txt"));
+        benchmark::DoNotOptimize(Slurp(kPinputFile));
+        std::ofstream sheet(kPresultFile);
+        std::ofstream xy(kXyFile);
+        benchmark::DoNotOptimize(Slurp(RouteSheetFile(3)));
         Put(sheet, g_answers.sheetResult);
         sheet.close();
         Put(xy, g_answers.sheetXy);
@@ -248,22 +233,12 @@ int main(int argc, char** argv) {
     WriteNetwork();
     {
         QuietCout quiet;
-        RoutePlanner search;
-        search.LoadRoutes();
-        search.LoadStopNames();
-        search.ReadQuery();
-        search.FindStartRoute();
-        search.FindDestinationRoute();
-        search.LoadTransfer();
-        search.WriteTrip();
-        g_answers.searchXy = Slurp("XY.txt");
-        g_answers.searchResult = Slurp("RESULT.txt");
-        RoutePlanner sheet;
-        sheet.LoadRoutes();
-        sheet.LoadStopNames();
-        sheet.WriteRouteSheet();
-        g_answers.sheetXy = Slurp("XY.txt");
-        g_answers.sheetResult = Slurp("PRESULT.txt");
+        RunSearchRequest();
+        g_answers.searchXy = Slurp(kXyFile);
+        g_answers.searchResult = Slurp(kResultFile);
+        RunRouteSheetRequest();
+        g_answers.sheetXy = Slurp(kXyFile);
+        g_answers.sheetResult = Slurp(kPresultFile);
     }
     std::printf("search answer: %s| %s\nroute sheet: %s| %s\n", g_answers.searchResult.c_str(),
                 g_answers.searchXy.c_str(), g_answers.sheetResult.c_str(),

@@ -11,13 +11,13 @@
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "AnswerText.h"
+#include "NetworkFiles.h"
 #include "PlatformTesting.h"
-#include "RoutePlanner.h"
+#include "Requests.h"
 #include "ScreenChain.h"
 #include "TripVerdict.h"
 #include "TrovikDlg.h"
@@ -44,22 +44,12 @@ private:
 void BM_PlannerRequest(benchmark::State& state) {
     const QuietTrace quiet;
     for (auto _ : state) {
-        {
-            std::ofstream input("INPUT.txt");
-            input << "Beach Casino Y7&TOV\n";
-        }
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.ReadQuery();
-        planner.FindStartRoute();
-        planner.FindDestinationRoute();
-        planner.LoadTransfer();
-        planner.WriteTrip();
-        const std::string result = ReadTextFile("RESULT.txt").value_or("");
+        WriteQuery("Beach", "Casino", "Y7&TOV");
+        RunSearchRequest();
+        const std::string result = ReadTextFile(kResultFile).value_or("");
         benchmark::DoNotOptimize(ReadTripVerdict(result));
         benchmark::DoNotOptimize(ReadDirectAnswer(result));
-        benchmark::DoNotOptimize(ReadPathLegs(ReadTextFile("XY.txt").value_or("")));
+        benchmark::DoNotOptimize(ReadPathLegs(ReadTextFile(kXyFile).value_or("")));
     }
 }
 BENCHMARK(BM_PlannerRequest)

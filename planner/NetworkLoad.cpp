@@ -3,15 +3,6 @@
 #include "RoutePlanner.h"
 #include "WordReader.h"
 
-namespace {
-
-constexpr const char* kRouteFiles[RoutePlanner::kRoutes] = {"PURPLE.txt", "GREEN.txt", "RED.txt",
-                                                            "BROWN.txt"};
-constexpr const char* kNameFiles[RoutePlanner::kRoutes] = {"PURPLEname.txt", "GREENname.txt",
-                                                           "REDname.txt", "BROWNname.txt"};
-
-}  // namespace
-
 void RoutePlanner::LoadRoutes() {
     startRoute = -1;
     destRoute = -1;
@@ -28,7 +19,7 @@ void RoutePlanner::LoadRoutes() {
     for (int r = 0; r < kRoutes; ++r) {
         routeCompany[r] = 0;
         routeFare[r] = 0;
-        const auto text = ReadTextFile(kRouteFiles[r]);
+        const auto text = ReadTextFile(RouteFile(r).c_str());
         if (!text) {
             continue;
         }
@@ -50,7 +41,7 @@ void RoutePlanner::LoadStopNames() {
     }
 
     for (int r = 0; r < kRoutes; ++r) {
-        const auto text = ReadTextFile(kNameFiles[r]);
+        const auto text = ReadTextFile(RouteNameFile(r).c_str());
         if (!text) {
             continue;
         }

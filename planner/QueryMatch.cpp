@@ -47,7 +47,7 @@ void ScanRoutes(const RoutePlanner& planner, int32_t stop, int first, int last, 
 
 void RoutePlanner::ReadQuery() {
     // A missing INPUT.txt reads like an empty one: no name found, both companies.
-    const ExchangeRead input = ReadExchangeFile("INPUT.txt");
+    const ExchangeRead input = ReadExchangeFile(kInputFile);
     exchangeFault.KeepFirst(input.fault);
     WordReader reader(input.text);
 
@@ -105,9 +105,7 @@ void RoutePlanner::LoadTransfer() {
     if (!IsRoute(startRoute) || !IsRoute(destRoute)) {
         return;
     }
-    const char name[] = {static_cast<char>('0' + startRoute), static_cast<char>('0' + destRoute),
-                         '\0'};
-    const auto text = ReadTextFile(name);
+    const auto text = ReadTextFile(TransferFile(startRoute, destRoute).c_str());
     if (!text) {
         return;
     }

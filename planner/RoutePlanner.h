@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "ExchangeFiles.h"
+#include "NetworkFiles.h"
 
 // The planner's plain record: the four routes' tables and the working values of one query.
 // Operations take no arguments and exchange everything else through files in the working
 // directory (INPUT.txt, RESULT.txt, XY.txt, PINPUT.txt, PRESULT.txt).
 struct RoutePlanner {
-    static constexpr int kRoutes = 4;
-    static constexpr int kSlots = 13;
-    static constexpr int kWordSize = 20;  // a word of at most 19 characters and its NUL
+    static constexpr int kRoutes = kRouteCount;
+    static constexpr int kSlots = kSlotCount;
+    static constexpr int kWordSize = static_cast<int>(::kWordSize);
 
     int32_t startStop = -1;
     int32_t destStop = -1;

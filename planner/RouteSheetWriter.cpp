@@ -7,20 +7,13 @@
 
 namespace {
 
-constexpr const char* kSheetFiles[RoutePlanner::kRoutes] = {"PURPLEname2.txt", "GREENname2.txt",
-                                                            "REDname2.txt", "BROWNname2.txt"};
-
-}  // namespace
-
-namespace {
-
 // The sheet's text and its path: both stay empty without a route index from 0 to 3 or
 // without the route's sheet, and the readers then show and draw nothing.
 void WriteSheet(const RoutePlanner& planner, int32_t r, std::ostream& sheet, std::ostream& xy) {
     if (r < 0 || r >= RoutePlanner::kRoutes) {
         return;
     }
-    const auto text = ReadTextFile(kSheetFiles[r]);
+    const auto text = ReadTextFile(RouteSheetFile(r).c_str());
     if (!text) {
         return;
     }
@@ -44,7 +37,7 @@ void WriteSheet(const RoutePlanner& planner, int32_t r, std::ostream& sheet, std
 }  // namespace
 
 void RoutePlanner::WriteRouteSheet() {
-    const ExchangeRead choice = ReadExchangeFile("PINPUT.txt");
+    const ExchangeRead choice = ReadExchangeFile(kPinputFile);
     exchangeFault.KeepFirst(choice.fault);
     int32_t r = -1;
     if (!choice.fault) {
@@ -54,6 +47,6 @@ void RoutePlanner::WriteRouteSheet() {
     std::ostringstream sheet;
     std::ostringstream xy;
     WriteSheet(*this, r, sheet, xy);
-    exchangeFault.KeepFirst(WriteExchangeFile("PRESULT.txt", sheet.view()));
-    exchangeFault.KeepFirst(WriteExchangeFile("XY.txt", xy.view()));
+    exchangeFault.KeepFirst(WriteExchangeFile(kPresultFile, sheet.view()));
+    exchangeFault.KeepFirst(WriteExchangeFile(kXyFile, xy.view()));
 }

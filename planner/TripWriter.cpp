@@ -86,8 +86,8 @@ public:
 
     // Both files replace what was there; the first that cannot be written is the fault.
     ExchangeFault Save() const {
-        ExchangeFault fault = WriteExchangeFile("XY.txt", m_xy.view());
-        fault.KeepFirst(WriteExchangeFile("RESULT.txt", m_result.view()));
+        ExchangeFault fault = WriteExchangeFile(kXyFile, m_xy.view());
+        fault.KeepFirst(WriteExchangeFile(kResultFile, m_result.view()));
         return fault;
     }
 

@@ -79,6 +79,16 @@ bool WordReader::ReadInt(int32_t& out) {
     return true;
 }
 
+std::vector<std::string> ReadWords(std::string_view text) {
+    WordReader reader(text);
+    std::vector<std::string> words;
+    std::string word;
+    while (reader.ReadWord(word)) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 std::optional<std::string> ReadTextFile(const char* name) {
     int ignored = 0;
     return ReadTextFile(name, ignored);

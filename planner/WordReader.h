@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reads a text as words separated by any white space. Every file the program reads goes
 // through this one reader.
@@ -36,6 +37,9 @@ private:
     std::size_t m_pos = 0;
     bool m_failed = false;
 };
+
+// Every word of text, in order.
+std::vector<std::string> ReadWords(std::string_view text);
 
 // The whole content of a file in the working directory, or nothing when it cannot be opened
 // or read. Only plain files are read: a device or a pipe by that name (a link to /dev/zero,

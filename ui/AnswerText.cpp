@@ -113,18 +113,3 @@ std::vector<PathLeg> ReadPathLegs(std::string_view xyText) {
     }
     return legs;
 }
-
-unsigned RouteColour(int routeIndex) {
-    switch (routeIndex) {
-        case 0:
-            return 0xA362B6;  // PURPLE
-        case 1:
-            return 0x0DB151;  // GREEN
-        case 2:
-            return 0xFC2644;  // RED
-        case 3:
-            return 0xA55116;  // BROWN
-        default:
-            return 0x0000E1;
-    }
-}

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "NetworkFiles.h"
+
 // Readers of the answer files as the result dialogs, the route sheet and the map overlay see
 // them. Each takes the file's text, so the dialogs, their tests and the fuzzers share one
 // reading. Every token is bounded by the box that shows it; a token that is not there leaves
 // its box empty.
 
-// Widths of the boxes' reading buffers, in characters.
-inline constexpr std::size_t kCompanyChars = 11;
-inline constexpr std::size_t kFareChars = 7;
+// Widths of the boxes' reading buffers, in characters, beside kCompanyChars and kFareChars.
 inline constexpr std::size_t kBusCodeChars = 3;
-inline constexpr std::size_t kTransferChars = 19;
+inline constexpr std::size_t kTransferChars = kNameChars;
 inline constexpr std::size_t kStopChars = 31;
 inline constexpr std::size_t kRouteTextChars = 999;
 
@@ -45,6 +45,3 @@ struct PathLeg {
 };
 
 std::vector<PathLeg> ReadPathLegs(std::string_view xyText);
-
-// Colour of a route's leg as 0xRRGGBB; a route index outside 0..3 is drawn in blue.
-unsigned RouteColour(int routeIndex);

@@ -1,12 +1,13 @@
 #include "DirectResultDlg.h"
 
 #include "AnswerText.h"
+#include "NetworkFiles.h"
 #include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
 CDirectResultDlg::CDirectResultDlg(CWnd* pParent) : CDialog(IDD_DIRECT_RESULT, pParent) {
-    const TripAnswer answer = ReadDirectAnswer(ReadTextFile("RESULT.txt").value_or(""));
+    const TripAnswer answer = ReadDirectAnswer(ReadTextFile(kResultFile).value_or(""));
     m_strCompany = answer.company1;
     m_strFare = answer.fare1;
     m_strBusCode = answer.busCode1;

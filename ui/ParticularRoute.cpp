@@ -1,5 +1,6 @@
+#include "NetworkFiles.h"
+#include "Requests.h"
 #include "RouteChoiceDlg.h"
-#include "RoutePlanner.h"
 #include "RouteSheetDlg.h"
 #include "TrovikDlg.h"
 
@@ -13,17 +14,13 @@ void CTrovikDlg::OnParticularRoute() {
     // is shown when a file fails.
     ExchangeFault fault = choiceDlg.m_writeFault;
     if (!fault && g_nChosenRoute != -1) {
-        fault.KeepFirst(EmptyExchangeFile("PRESULT.txt"));
-        fault.KeepFirst(EmptyExchangeFile("XY.txt"));
+        fault.KeepFirst(EmptyExchangeFile(kPresultFile));
+        fault.KeepFirst(EmptyPathFile());
         if (!fault) {
-            RoutePlanner planner;
-            planner.LoadRoutes();
-            planner.LoadStopNames();
-            planner.WriteRouteSheet();
-            fault = planner.exchangeFault;
+            fault = RunRouteSheetRequest().exchangeFault;
         }
         if (!fault) {
-            fault = ReadExchangeFile("PRESULT.txt").fault;
+            fault = ReadExchangeFile(kPresultFile).fault;
         }
         if (!fault && DrawRouteOverlay()) {
             CRouteSheetDlg sheetDlg(nullptr);

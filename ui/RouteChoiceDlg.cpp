@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "NetworkFiles.h"
+#include "Requests.h"
 #include "resource.h"
 
 int32_t g_nChosenRoute = -1;
@@ -59,14 +61,12 @@ void CRouteChoiceDlg::OnRoute3() {
 }
 
 void CRouteChoiceDlg::OnSearch() {
-    m_writeFault = WriteExchangeFile("PINPUT.txt", std::to_string(g_nChosenRoute) + "\n");
+    m_writeFault = WriteExchangeFile(kPinputFile, std::to_string(g_nChosenRoute) + "\n");
     EndDialog(0);
 }
 
 void CRouteChoiceDlg::OnCancel() {
     g_nChosenRoute = -1;
     CDialog::OnCancel();
-    if (std::FILE* file = std::fopen("XY.txt", "w")) {
-        std::fclose(file);
-    }
+    EmptyPathFile();
 }

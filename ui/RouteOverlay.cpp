@@ -3,24 +3,20 @@
 
 #include "AnswerText.h"
 #include "ExchangeFaultText.h"
+#include "NetworkFiles.h"
 #include "TrovikDlg.h"
 
 namespace {
 
-// Map pixel (0, 0) sits on this client point of the main dialog: the top-left corner of the
-// map picture as the dialog's template lays it out.
-constexpr int kMapLeft = 55;
-constexpr int kMapTop = 155;
-
 COLORREF LegColour(int routeIndex) {
-    const unsigned rgb = RouteColour(routeIndex);
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    const Rgb colour = RouteColour(routeIndex);
+    return RGB(colour.red, colour.green, colour.blue);
 }
 
 }  // namespace
 
 BOOL CTrovikDlg::DrawRouteOverlay() {
-    const ExchangeRead path = ReadExchangeFile("XY.txt");
+    const ExchangeRead path = ReadExchangeFile(kXyFile);
     if (path.fault) {
         ReportExchangeFault(path.fault);
         return FALSE;

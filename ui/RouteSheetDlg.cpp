@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "AnswerText.h"
+#include "NetworkFiles.h"
 #include "WordReader.h"
 #include "resource.h"
 
@@ -36,7 +37,7 @@ CString SheetPrintText(const CString& company, const CString& busCode, const CSt
 }  // namespace
 
 CRouteSheetDlg::CRouteSheetDlg(CWnd* pParent) : CDialog(IDD_ROUTE_SHEET, pParent) {
-    const RouteSheetAnswer answer = ReadRouteSheetAnswer(ReadTextFile("PRESULT.txt").value_or(""));
+    const RouteSheetAnswer answer = ReadRouteSheetAnswer(ReadTextFile(kPresultFile).value_or(""));
     m_strCompany = answer.company;
     m_strFare = answer.fare;
     m_strBusCode = answer.busCode;

@@ -1,7 +1,8 @@
 #include <string>
 
 #include "DirectResultDlg.h"
-#include "RoutePlanner.h"
+#include "NetworkFiles.h"
+#include "Requests.h"
 #include "TransferResultDlg.h"
 #include "TripVerdict.h"
 #include "TrovikDlg.h"
@@ -44,8 +45,8 @@ void CTrovikDlg::ShowTripAnswer(const std::string& resultText) {
 // The Search button: checks the three selections, runs the planner, shows the answer.
 void CTrovikDlg::OnSearch() {
     UpdateData(TRUE);
-    if (m_strStart == m_strDestination || m_strStart == "<Choose the starting point>" ||
-        m_strDestination == "<Choose the destination>" || !IsOneWord(m_strStart) ||
+    if (m_strStart == m_strDestination || m_strStart == kStartText ||
+        m_strDestination == kDestinationText || !IsOneWord(m_strStart) ||
         !IsOneWord(m_strDestination)) {
         MessageBox("Please select the correct information!!", nullptr, 0);
         OnReset();
@@ -54,25 +55,15 @@ void CTrovikDlg::OnSearch() {
 
     // Nothing is shown or drawn that this search did not write: the query is on disk and the
     // old answer gone before the planner runs, and any file that fails stops the search.
-    const std::string query =
-        m_strStart.Str() + ' ' + m_strDestination.Str() + ' ' + m_strCompany.Str() + '\n';
-    ExchangeFault fault = WriteExchangeFile("INPUT.txt", query);
-    fault.KeepFirst(EmptyExchangeFile("RESULT.txt"));
-    fault.KeepFirst(EmptyExchangeFile("XY.txt"));
+    ExchangeFault fault = WriteQuery(m_strStart.Str(), m_strDestination.Str(), m_strCompany.Str());
+    fault.KeepFirst(EmptyExchangeFile(kResultFile));
+    fault.KeepFirst(EmptyPathFile());
     if (!fault) {
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.ReadQuery();
-        planner.FindStartRoute();
-        planner.FindDestinationRoute();
-        planner.LoadTransfer();
-        planner.WriteTrip();
-        fault = planner.exchangeFault;
+        fault = RunSearchRequest().exchangeFault;
     }
     ExchangeRead result;
     if (!fault) {
-        result = ReadExchangeFile("RESULT.txt");
+        result = ReadExchangeFile(kResultFile);
         fault = result.fault;
     }
     if (fault) {

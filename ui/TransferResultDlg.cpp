@@ -1,14 +1,14 @@
 #include "TransferResultDlg.h"
 
-#include <fstream>
-
 #include "AnswerText.h"
+#include "NetworkFiles.h"
+#include "Requests.h"
 #include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
 CTransferResultDlg::CTransferResultDlg(CWnd* pParent) : CDialog(IDD_TRANSFER_RESULT, pParent) {
-    const TripAnswer answer = ReadTransferAnswer(ReadTextFile("RESULT.txt").value_or(""));
+    const TripAnswer answer = ReadTransferAnswer(ReadTextFile(kResultFile).value_or(""));
     m_strCompany1 = answer.company1;
     m_strCompany2 = answer.company2;
     m_strFare1 = answer.fare1;
@@ -51,7 +51,7 @@ END_MESSAGE_MAP()
 
 void CTransferResultDlg::OnOK() {
     CDialog::OnOK();
-    std::ofstream path("XY.txt", std::ios::out | std::ios::trunc);
+    EmptyPathFile();
 }
 
 CString CTransferResultDlg::PrintText() const {

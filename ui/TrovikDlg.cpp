@@ -8,14 +8,12 @@
 #include <string>
 
 #include "AboutDlg.h"
+#include "NetworkFiles.h"
+#include "Requests.h"
 #include "ScreenChain.h"
 #include "WordReader.h"
 
 namespace {
-
-constexpr const char* kStartText = "<Choose the starting point>";
-constexpr const char* kDestinationText = "<Choose the destination>";
-constexpr const char* kCompanyText = "Y7&TOV";
 
 // The stop numbers are the labels of the map buttons; the edit wraps the text at its width.
 constexpr const char* kStopIndex =
@@ -35,9 +33,9 @@ constexpr int kStopButtons[] = {
     IDC_STOP25, IDC_STOP26, IDC_STOP27, IDC_STOP28, IDC_STOP29, IDC_STOP30, IDC_STOP31, IDC_STOP32,
     IDC_STOP33, IDC_STOP34, IDC_STOP35, IDC_STOP36};
 
-// Longest stop name and company value the lists take; longer words are cut.
-constexpr std::size_t kStopNameSize = 20;
-constexpr std::size_t kCompanySize = 12;
+// Longest stop name and company value the lists take, with their NUL; longer words are cut.
+constexpr std::size_t kStopNameSize = kWordSize;
+constexpr std::size_t kCompanySize = kCompanyChars + 1;
 
 }  // namespace
 
@@ -158,7 +156,7 @@ void CTrovikDlg::NameMapForScreenReaders() {
 
 // A missing or unreadable file leaves the lists empty: the user sees no names, no message.
 void CTrovikDlg::FillStopLists() {
-    const auto text = ReadTextFile("BusStop.txt");
+    const auto text = ReadTextFile(kBusStopFile);
     if (!text) {
         return;
     }
@@ -171,7 +169,7 @@ void CTrovikDlg::FillStopLists() {
 }
 
 void CTrovikDlg::FillCompanyList() {
-    const auto text = ReadTextFile("BusCompany.txt");
+    const auto text = ReadTextFile(kBusCompanyFile);
     if (!text) {
         return;
     }
@@ -221,6 +219,6 @@ void CTrovikDlg::OnBack() {
 // inside any handler of this dialog.
 void CTrovikDlg::OnReset() {
     CDialog::OnCancel();
-    { std::ofstream xy("XY.txt"); }
+    EmptyPathFile();
     ScreenChain::Request(ScreenChain::Screen::Main);
 }

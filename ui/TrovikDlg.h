@@ -25,6 +25,12 @@ public:
     CString m_strStart;
     CString m_strIndex;
 
+    // What the three lists show before the user chooses: the constructor sets them, so a
+    // fresh dialog (Reset) shows them again, and Search refuses the first two.
+    static constexpr const char* kStartText = "<Choose the starting point>";
+    static constexpr const char* kDestinationText = "<Choose the destination>";
+    static constexpr const char* kCompanyText = "Y7&TOV";
+
     // Draws the path of XY.txt over the map. FALSE, with the message shown and nothing drawn,
     // when XY.txt cannot be read.
     BOOL DrawRouteOverlay();

@@ -10,22 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "RoutePlanner.h"
+#include "NetworkFiles.h"
+#include "Requests.h"
 #include "WordReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Words(std::string_view text) {
-    WordReader reader(text);
-    std::vector<std::string> words;
-    std::string word;
-    while (reader.ReadWord(word)) {
-        words.push_back(word);
-    }
-    return words;
-}
 
 // Every search writes its files anew, thousands of times per test: a memory file system keeps
 // that quick when the disk is busy. TMPDIR, when set, wins.
@@ -75,7 +66,7 @@ protected:
         fs::current_path(m_dir);
         m_network.LoadRoutes();
         m_network.LoadStopNames();
-        m_stops = Words(FileText("BusStop.txt"));
+        m_stops = ReadWords(FileText(kBusStopFile));
         // The trip writer's trace would flood the test log.
         m_savedCout = std::cout.rdbuf(m_trace.rdbuf());
     }
@@ -89,17 +80,10 @@ protected:
 
     // Runs one search as the Search button does and returns the answer files.
     Answer Ask(const std::string& start, const std::string& dest, const std::string& company) {
-        std::ofstream("INPUT.txt") << start << ' ' << dest << ' ' << company << '\n';
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.ReadQuery();
-        planner.FindStartRoute();
-        planner.FindDestinationRoute();
-        planner.LoadTransfer();
-        planner.WriteTrip();
+        WriteQuery(start, dest, company);
+        RunSearchRequest();
         m_trace.str("");
-        return {FileText("RESULT.txt"), FileText("XY.txt")};
+        return {FileText(kResultFile), FileText(kXyFile)};
     }
 
     std::vector<std::string> RouteNames(int r) const {
@@ -156,7 +140,7 @@ protected:
     // Empty when the answer is a sound one- or two-bus trip from start to dest.
     std::string TripFault(const std::string& start, const std::string& dest,
                           const Answer& answer) const {
-        const std::vector<std::string> tokens = Words(answer.result);
+        const std::vector<std::string> tokens = ReadWords(answer.result);
         std::vector<Leg> legs;
         std::vector<int32_t> xy;
         WordReader xyReader(answer.xy);
@@ -214,7 +198,7 @@ protected:
 
     // The route indexes of a one- or two-bus answer.
     static std::pair<int, int> Routes(const Answer& answer) {
-        const std::vector<std::string> tokens = Words(answer.result);
+        const std::vector<std::string> tokens = ReadWords(answer.result);
         if (tokens.size() > 7 && tokens[0] == "1") {
             return {std::stoi(tokens[6]), std::stoi(tokens[7])};
         }
@@ -277,7 +261,8 @@ TEST_F(DefaultNetworkTest, StopListIsTheMapIndex) {
                                             "Airport",
                                             "Bunder"};
     EXPECT_EQ(m_stops, index);
-    EXPECT_EQ(Words(FileText("BusCompany.txt")), (std::vector<std::string>{"Y7&TOV", "Y7", "TOV"}));
+    EXPECT_EQ(ReadWords(FileText(kBusCompanyFile)),
+              (std::vector<std::string>{"Y7&TOV", "Y7", "TOV"}));
 }
 
 TEST_F(DefaultNetworkTest, EveryPairGetsASoundTripWithBothCompanies) {
@@ -312,7 +297,7 @@ TEST_F(DefaultNetworkTest, OneCompanyRefusesExactlyTheTripsThatNeedTheOther) {
                 const Answer one = Ask(start, dest, word);
                 const bool needsOther =
                     m_network.routeCompany[first] != code || m_network.routeCompany[second] != code;
-                const bool refused = Words(one.result).at(0) == "-1";
+                const bool refused = ReadWords(one.result).at(0) == "-1";
                 if (refused != needsOther ||
                     (!refused && (one.result != both.result || one.xy != both.xy))) {
                     faults.push_back(start + " to " + dest + " with " + word + ": " + one.result);
@@ -326,13 +311,10 @@ TEST_F(DefaultNetworkTest, OneCompanyRefusesExactlyTheTripsThatNeedTheOther) {
 TEST_F(DefaultNetworkTest, RouteSheetShowsItsRoute) {
     for (int r = 0; r < RoutePlanner::kRoutes; ++r) {
         SCOPED_TRACE("route " + std::to_string(r));
-        std::ofstream("PINPUT.txt") << r << '\n';
-        RoutePlanner planner;
-        planner.LoadRoutes();
-        planner.LoadStopNames();
-        planner.WriteRouteSheet();
+        std::ofstream(kPinputFile) << r << '\n';
+        RunRouteSheetRequest();
 
-        const std::vector<std::string> sheet = Words(FileText("PRESULT.txt"));
+        const std::vector<std::string> sheet = ReadWords(FileText(kPresultFile));
         ASSERT_GE(sheet.size(), 3u);
         EXPECT_EQ(sheet[0], m_network.routeCompanyName[r]);
         EXPECT_EQ(sheet[2], std::to_string(r));
@@ -341,7 +323,7 @@ TEST_F(DefaultNetworkTest, RouteSheetShowsItsRoute) {
 
         Leg leg{r, names, {}};
         std::vector<int32_t> xy;
-        const std::string xyText = FileText("XY.txt");
+        const std::string xyText = FileText(kXyFile);
         WordReader reader(xyText);
         for (int32_t value = 0; reader.ReadInt(value);) {
             xy.push_back(value);

@@ -13,42 +13,33 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "RoutePlanner.h"
+#include "NetworkFiles.h"
+#include "Requests.h"
 
 namespace {
 
-const char* const kFiles[] = {
-    "PURPLE.txt",
-    "GREEN.txt",
-    "RED.txt",
-    "BROWN.txt",
-    "PURPLEname.txt",
-    "GREENname.txt",
-    "REDname.txt",
-    "BROWNname.txt",
-    "PURPLEname2.txt",
-    "GREENname2.txt",
-    "REDname2.txt",
-    "BROWNname2.txt",
-    "INPUT.txt",
-    "PINPUT.txt",
-    "00",
-    "01",
-    "02",
-    "03",
-    "10",
-    "11",
-    "12",
-    "13",
-    "20",
-    "21",
-    "22",
-    "23",
-    "30",
-    "31",
-    "32",
-    "33",
-};
+// The route, name and route sheet files of each route, the two requests and the transfer
+// files of every pair of routes, in the order the input's parts fill them.
+std::vector<std::string> FileNames() {
+    std::vector<std::string> names;
+    for (int r = 0; r < kRouteCount; ++r) {
+        names.push_back(RouteFile(r));
+    }
+    for (int r = 0; r < kRouteCount; ++r) {
+        names.push_back(RouteNameFile(r));
+    }
+    for (int r = 0; r < kRouteCount; ++r) {
+        names.push_back(RouteSheetFile(r));
+    }
+    names.push_back(kInputFile);
+    names.push_back(kPinputFile);
+    for (int from = 0; from < kRouteCount; ++from) {
+        for (int to = 0; to < kRouteCount; ++to) {
+            names.push_back(TransferFile(from, to));
+        }
+    }
+    return names;
+}
 
 // The trip writer's trace goes to standard output; the fuzzer has no use for it.
 bool EnterPrivateDirectory() {
@@ -97,32 +88,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = EnterPrivateDirectory();
+    static const std::vector<std::string> files = FileNames();
     if (!ready) {
         std::abort();
     }
     const auto parts = SplitFuzzInput(data, size);
     std::size_t i = 0;
-    for (const char* name : kFiles) {
+    for (const std::string& name : files) {
         if (i < parts.size()) {
             std::ofstream(name, std::ios::binary | std::ios::trunc) << parts[i];
         } else {
-            std::remove(name);
+            std::remove(name.c_str());
         }
         ++i;
     }
 
-    RoutePlanner search;
-    search.LoadRoutes();
-    search.LoadStopNames();
-    search.ReadQuery();
-    search.FindStartRoute();
-    search.FindDestinationRoute();
-    search.LoadTransfer();
-    search.WriteTrip();
-
-    RoutePlanner sheet;
-    sheet.LoadRoutes();
-    sheet.LoadStopNames();
-    sheet.WriteRouteSheet();
+    RunSearchRequest();
+    RunRouteSheetRequest();
     return 0;
 }

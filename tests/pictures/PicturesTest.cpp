@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ControlCentres.h"
+#include "NetworkFiles.h"
 #include "ResourceScript.h"
 
 namespace {
@@ -182,19 +183,16 @@ TEST_F(MapPicture, EachMarkIsCentredOnItsButton) {
 
 // The route overlay is recognised by its exact colours, so the map must not contain them.
 TEST_F(MapPicture, HoldsNoPixelInARouteColour) {
-    const struct {
-        const char* route;
-        uint32_t colour;
-    } routes[] = {
-        {"PURPLE", 0xA362B6}, {"GREEN", 0x0DB151}, {"RED", 0xFC2644}, {"BROWN", 0xA55116}};
-    for (const auto& r : routes) {
+    for (int r = 0; r < kRouteCount; ++r) {
+        const Rgb c = kRouteColours[r];
+        const uint32_t colour = uint32_t{c.red} << 16 | uint32_t{c.green} << 8 | c.blue;
         int found = 0;
-        for (int y = 0; y < 503; ++y) {
-            for (int x = 0; x < 656; ++x) {
-                found += Pixel(x, y) == r.colour ? 1 : 0;
+        for (int y = 0; y < kMapHeight; ++y) {
+            for (int x = 0; x < kMapWidth; ++x) {
+                found += Pixel(x, y) == colour ? 1 : 0;
             }
         }
-        EXPECT_EQ(found, 0) << r.route;
+        EXPECT_EQ(found, 0) << kRouteNames[r];
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RoutePlanner.h"
+#include "Requests.h"
 #include "TestNetwork.h"
 #include "WorkDir.h"
 
@@ -31,10 +31,7 @@ TEST_P(RouteSheetTest, WritesSheet) {
     WriteFiles(row.changes);
     WriteFiles({{"PINPUT.txt", row.pinput}});
 
-    RoutePlanner planner;
-    planner.LoadRoutes();
-    planner.LoadStopNames();
-    planner.WriteRouteSheet();
+    RunRouteSheetRequest();
 
     EXPECT_EQ(ReadFile("PRESULT.txt"), row.presult);
     EXPECT_EQ(ReadFile("XY.txt"), row.xy);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RoutePlanner.h"
+#include "Requests.h"
 #include "TestNetwork.h"
 #include "WorkDir.h"
 
@@ -23,7 +23,7 @@ void PrintTo(const TripRow& row, std::ostream* out) {
 
 class TripTest : public WorkDirTest, public ::testing::WithParamInterface<TripRow> {};
 
-// The search request's planner steps, on a fresh record.
+// The search request as the Search button makes it.
 TEST_P(TripTest, WritesAnswer) {
     const TripRow& row = GetParam();
     WriteFiles(kTestNetwork);
@@ -31,14 +31,7 @@ TEST_P(TripTest, WritesAnswer) {
     WriteFiles({{"INPUT.txt", row.input}});
     CoutCapture trace;
 
-    RoutePlanner planner;
-    planner.LoadRoutes();
-    planner.LoadStopNames();
-    planner.ReadQuery();
-    planner.FindStartRoute();
-    planner.FindDestinationRoute();
-    planner.LoadTransfer();
-    planner.WriteTrip();
+    RunSearchRequest();
 
     EXPECT_EQ(ReadFile("RESULT.txt"), row.result);
     EXPECT_EQ(ReadFile("XY.txt"), row.xy);

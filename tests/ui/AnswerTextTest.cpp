@@ -154,13 +154,4 @@ TEST(AnswerText, PathLegs) {
     }
 }
 
-TEST(AnswerText, RouteColours) {
-    EXPECT_EQ(RouteColour(0), 0xA362B6u);
-    EXPECT_EQ(RouteColour(1), 0x0DB151u);
-    EXPECT_EQ(RouteColour(2), 0xFC2644u);
-    EXPECT_EQ(RouteColour(3), 0xA55116u);
-    EXPECT_EQ(RouteColour(7), 0x0000E1u);
-    EXPECT_EQ(RouteColour(-5), 0x0000E1u);
-}
-
 }  // namespace

@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "AnswerText.h"
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
 #include "PdfText.h"
@@ -43,6 +43,59 @@ const Sheet kSheets[] = {
     {"TOV", "N0.3", "$ 4",
      "Hotel_2 -> Stadium -> Night_Club -> Hotel_1 -> Casino -> Police_Station -> Beach -> "
      "Bunder"},
+};
+
+// The same four routes as the overlay draws them: the route's colour and its stops' map points.
+struct Path {
+    COLORREF colour;
+    std::vector<std::pair<int, int>> points;
+};
+const Path kPaths[] = {
+    {RGB(163, 98, 182),
+     {{23, 45},
+      {91, 27},
+      {174, 47},
+      {185, 109},
+      {156, 127},
+      {152, 179},
+      {111, 261},
+      {136, 301},
+      {127, 325},
+      {125, 363},
+      {147, 397},
+      {138, 435},
+      {118, 457}}},
+    {RGB(13, 177, 81),
+     {{174, 47},
+      {235, 31},
+      {278, 51},
+      {455, 59},
+      {372, 190},
+      {336, 174},
+      {336, 234},
+      {354, 266},
+      {408, 329},
+      {345, 352},
+      {307, 433}}},
+    {RGB(252, 38, 68),
+     {{174, 47},
+      {255, 79},
+      {219, 156},
+      {203, 189},
+      {224, 223},
+      {212, 317},
+      {235, 359},
+      {208, 392},
+      {242, 422}}},
+    {RGB(165, 81, 22),
+     {{336, 174},
+      {253, 173},
+      {266, 244},
+      {212, 317},
+      {165, 339},
+      {147, 397},
+      {156, 455},
+      {188, 454}}},
 };
 
 class RouteDialogsTest : public NetworkDirTest {
@@ -201,18 +254,18 @@ TEST_F(RouteDialogsTest, ChosenRouteIsListedAndDrawnInItsColour) {
             ExpectSheet(d, kSheets[c.route]);
 
             // The route lies on the map in its colour while the sheet is open.
-            const std::vector<PathLeg> legs = ReadPathLegs(ReadFile("XY.txt"));
-            ASSERT_EQ(legs.size(), 1u);
-            ASSERT_EQ(legs[0].routeIndex, c.route);
-            ASSERT_GE(legs[0].points.size(), 2u);
-            const unsigned rgb = RouteColour(c.route);
-            const COLORREF colour = RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
-            for (std::size_t i = 1; i < legs[0].points.size(); ++i) {
-                const auto [x1, y1] = legs[0].points[i - 1];
-                const auto [x2, y2] = legs[0].points[i];
+            const Path& path = kPaths[c.route];
+            std::string xy = std::to_string(c.route) + " ";
+            for (const auto& [x, y] : path.points) {
+                xy += std::to_string(x) + " " + std::to_string(y) + " ";
+            }
+            EXPECT_EQ(ReadFile("XY.txt"), xy);
+            for (std::size_t i = 1; i < path.points.size(); ++i) {
+                const auto [x1, y1] = path.points[i - 1];
+                const auto [x2, y2] = path.points[i];
                 const int x = (x1 + x2) / 2 + kMapLeft;
                 const int y = (y1 + y2) / 2 + kMapTop;
-                EXPECT_EQ(d.Pixel(x, y, "Trovik"), colour)
+                EXPECT_EQ(d.Pixel(x, y, "Trovik"), path.colour)
                     << "segment " << i << " at " << x << "," << y;
             }
             c.close(d);

@@ -17,35 +17,15 @@
 #include <utility>
 
 #include "NameSpellings.h"
+#include "NetworkFiles.h"
 #include "WordReader.h"
 
 namespace {
 
-constexpr int kRoutes = 4;
-constexpr std::size_t kSlots = 13;
-constexpr std::size_t kNameLimit = 19;
-// Company names are shown in dialog fields of 11 characters.
-constexpr std::size_t kCompanyLimit = 11;
-constexpr int32_t kMapWidth = 656;
-constexpr int32_t kMapHeight = 503;
-// The result dialog shows the total of two fares in 7 characters.
+constexpr int kRoutes = kRouteCount;
+constexpr std::size_t kSlots = kSlotCount;
+// The result dialog shows the total of two fares in kFareChars (7) characters.
 constexpr int64_t kLargestTotal = 9999999;
-constexpr std::array<const char*, kRoutes> kRouteNames = {"PURPLE", "GREEN", "RED", "BROWN"};
-const char* const kStopList = "BusStop.txt";
-const char* const kCompanyList = "BusCompany.txt";
-
-std::string RouteFile(int r) {
-    return std::string(kRouteNames[r]) + ".txt";
-}
-std::string NameFile(int r) {
-    return std::string(kRouteNames[r]) + "name.txt";
-}
-std::string SheetFile(int r) {
-    return std::string(kRouteNames[r]) + "name2.txt";
-}
-std::string TransferFile(int from, int to) {
-    return std::to_string(from) + std::to_string(to);
-}
 
 // The words of a text as the program reads them, and where each one begins.
 std::vector<std::string> SplitWords(std::string_view text, std::vector<std::size_t>* offsets) {
@@ -240,28 +220,28 @@ private:
     }
 
     void ReadStopList() {
-        const std::string* text = File(kStopList);
+        const std::string* text = File(kBusStopFile);
         if (!text) {
             return;
         }
         m_hasStopList = true;
-        const auto words = Words(kStopList, *text);
+        const auto words = Words(kBusStopFile, *text);
         for (std::size_t i = 0; i < words.size(); ++i) {
-            CheckLength(kStopList, TokenAt(i), words[i], kNameLimit);
-            m_stops.Add(kStopList, TokenAt(i), words[i]);
+            CheckLength(kBusStopFile, TokenAt(i), words[i], kNameChars);
+            m_stops.Add(kBusStopFile, TokenAt(i), words[i]);
             m_stopList.emplace_back(words[i], TokenAt(i));
         }
     }
 
     void ReadCompanyList() {
-        const std::string* text = File(kCompanyList);
+        const std::string* text = File(kBusCompanyFile);
         if (!text) {
             return;
         }
-        const auto words = Words(kCompanyList, *text);
+        const auto words = Words(kBusCompanyFile, *text);
         for (std::size_t i = 0; i < words.size(); ++i) {
-            CheckLength(kCompanyList, TokenAt(i), words[i], kCompanyLimit);
-            m_companies.Add(kCompanyList, TokenAt(i), words[i]);
+            CheckLength(kBusCompanyFile, TokenAt(i), words[i], kCompanyChars);
+            m_companies.Add(kBusCompanyFile, TokenAt(i), words[i]);
         }
     }
 
@@ -328,7 +308,7 @@ private:
     }
 
     void ReadNameFile(int r) {
-        const std::string file = NameFile(r);
+        const std::string file = RouteNameFile(r);
         const std::string* text = File(file);
         Route& route = m_routes[r];
         if (!text) {
@@ -340,7 +320,7 @@ private:
             Error(file, 1, "file ends before the company name");
             return;
         }
-        CheckLength(file, 1, words[0], kCompanyLimit);
+        CheckLength(file, 1, words[0], kCompanyChars);
         m_companies.Add(file, 1, words[0]);
         std::size_t i = 1;
         while (route.entries.size() < kSlots) {
@@ -349,7 +329,7 @@ private:
                 break;
             }
             Entry entry{words[i], 0, 0, TokenAt(i)};
-            CheckLength(file, entry.nameToken, entry.name, kNameLimit);
+            CheckLength(file, entry.nameToken, entry.name, kNameChars);
             // The program stops reading at a bad number; the check reads on to find more.
             const auto x = ToInt(words[i + 1]);
             const auto y = ToInt(words[i + 2]);
@@ -371,7 +351,7 @@ private:
     }
 
     void CheckSlots(int r) {
-        const std::string file = NameFile(r);
+        const std::string file = RouteNameFile(r);
         Route& route = m_routes[r];
         if (!route.idsKnown) {
             // Without a whole route file, a route's stops are the entries up to the first -1.
@@ -416,7 +396,7 @@ private:
     }
 
     void ReadSheet(int r) {
-        const std::string file = SheetFile(r);
+        const std::string file = RouteSheetFile(r);
         const std::string* text = File(file);
         if (!text) {
             return;
@@ -428,10 +408,10 @@ private:
             Error(file, 1, "file ends before the company name");
             return;
         }
-        CheckLength(file, 1, words[0], kCompanyLimit);
+        CheckLength(file, 1, words[0], kCompanyChars);
         m_companies.Add(file, 1, words[0]);
         for (std::size_t i = 1; i < words.size(); ++i) {
-            CheckLength(file, TokenAt(i), words[i], kNameLimit);
+            CheckLength(file, TokenAt(i), words[i], kNameChars);
             m_stops.Add(file, TokenAt(i), words[i]);
             route.sheetNames.emplace_back(words[i], TokenAt(i));
         }
@@ -458,7 +438,7 @@ private:
             }
             (i == 0 ? transfer.firstId : transfer.secondId) = *id;
         }
-        CheckLength(file, 3, transfer.station, kNameLimit);
+        CheckLength(file, 3, transfer.station, kNameChars);
         m_stops.Add(file, 3, transfer.station);
         m_transfers.push_back(transfer);
     }
@@ -498,7 +478,7 @@ private:
         for (const auto& [name, token] : m_stopList) {
             listed.insert(m_stops.Canonical(name));
             if (!onRoutes.contains(m_stops.Canonical(name))) {
-                Error(kStopList, token, QuotedWord(name) + " is on no route");
+                Error(kBusStopFile, token, QuotedWord(name) + " is on no route");
             }
         }
         if (!m_hasStopList) {
@@ -509,7 +489,7 @@ private:
             for (std::size_t k = 0; k < route.usedSlots && k < route.entries.size(); ++k) {
                 const Entry& entry = route.entries[k];
                 if (!listed.contains(m_stops.Canonical(entry.name))) {
-                    Error(NameFile(r), entry.nameToken,
+                    Error(RouteNameFile(r), entry.nameToken,
                           QuotedWord(entry.name) + " is missing from BusStop.txt");
                 }
             }
@@ -523,7 +503,7 @@ private:
             const Entry& entry = route.entries[k];
             const std::string& name = m_stops.Canonical(entry.name);
             if (!seen.insert(name).second) {
-                Warning(NameFile(r), entry.nameToken,
+                Warning(RouteNameFile(r), entry.nameToken,
                         QuotedWord(entry.name) + " is listed twice on " + kRouteNames[r]);
             }
             if (!entry.positionKnown) {
@@ -532,7 +512,7 @@ private:
             const auto [placed, isNew] = m_positions.try_emplace(name, r, entry.x, entry.y);
             const auto& [firstRoute, x, y] = placed->second;
             if (!isNew && firstRoute != r && (x != entry.x || y != entry.y)) {
-                Warning(NameFile(r), entry.nameToken + 1,
+                Warning(RouteNameFile(r), entry.nameToken + 1,
                         QuotedWord(entry.name) + " is at " + std::to_string(x) + " " +
                             std::to_string(y) + " on " + kRouteNames[firstRoute] + " but at " +
                             std::to_string(entry.x) + " " + std::to_string(entry.y) + " here");
@@ -563,11 +543,11 @@ private:
         std::sort(listed.begin(), listed.end());
         std::sort(stops.begin(), stops.end());
         if (listed == stops) {
-            Warning(SheetFile(r), token,
+            Warning(RouteSheetFile(r), token,
                     std::string("route sheet lists the stops of ") + kRouteNames[r] +
                         " in another order");
         } else {
-            Warning(SheetFile(r), token,
+            Warning(RouteSheetFile(r), token,
                     std::string("route sheet lists other stops than ") + kRouteNames[r]);
         }
     }
@@ -643,8 +623,8 @@ private:
     std::vector<Transfer> m_transfers;
     bool m_hasStopList = false;
     std::vector<std::pair<std::string, int>> m_stopList;
-    NameSpellings m_stops{kStopList};
-    NameSpellings m_companies{kCompanyList};
+    NameSpellings m_stops{kBusStopFile};
+    NameSpellings m_companies{kBusCompanyFile};
     std::map<std::string, std::tuple<int, int32_t, int32_t>> m_positions;
 };
 
@@ -659,11 +639,11 @@ std::string Finding::Line() const {
 }
 
 std::vector<std::string> NetworkFileNames() {
-    std::vector<std::string> names = {kStopList, kCompanyList};
+    std::vector<std::string> names = {kBusStopFile, kBusCompanyFile};
     for (int r = 0; r < kRoutes; ++r) {
         names.push_back(RouteFile(r));
-        names.push_back(NameFile(r));
-        names.push_back(SheetFile(r));
+        names.push_back(RouteNameFile(r));
+        names.push_back(RouteSheetFile(r));
     }
     for (int from = 0; from < kRoutes; ++from) {
         for (int to = 0; to < kRoutes; ++to) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Pictures.h"
+
 namespace {
 
 void DrawWheel(QPainter& p, QPointF centre, qreal radius) {
@@ -140,10 +142,8 @@ void DrawSingleDeck(QPainter& p, const BusLook& look) {
     p.setBrush(look.skirt);
     p.drawRect(QRectF(0, 104, 400, 40));
     if (look.routeBand) {
-        const QColor band[4] = {QColor(163, 98, 182), QColor(13, 177, 81), QColor(252, 38, 68),
-                                QColor(165, 81, 22)};
-        for (int i = 0; i < 4; ++i) {
-            p.setBrush(band[i]);
+        for (int i = 0; i < kRouteCount; ++i) {
+            p.setBrush(QColor(ToQRgb(kRouteColours[i])));
             p.drawRect(QRectF(i * 74, 84, i == 3 ? 400 : 74, 10));
         }
     } else {

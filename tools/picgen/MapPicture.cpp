@@ -128,15 +128,16 @@ QPainterPath AirportArea() {
 // Routes as the network files list them: consecutive stops of a route run along a street.
 std::vector<std::vector<QPointF>> RouteStreets(const QString& dataDir) {
     std::vector<std::vector<QPointF>> streets;
-    for (const char* route : {"PURPLE", "GREEN", "RED", "BROWN"}) {
-        QFile file(dataDir + "/" + route + "name.txt");
+    for (int r = 0; r < kRouteCount; ++r) {
+        QFile file(dataDir + "/" + QString::fromStdString(RouteNameFile(r)));
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
         }
         const QStringList words = QString::fromLatin1(file.readAll())
                                       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
         std::vector<QPointF> line;
-        for (qsizetype i = 1; i + 2 < words.size() && line.size() < 13; i += 3) {
+        for (qsizetype i = 1; i + 2 < words.size() && line.size() < std::size_t{kSlotCount};
+             i += 3) {
             bool okX = false;
             bool okY = false;
             const int x = words[i + 1].toInt(&okX);
@@ -188,7 +189,7 @@ void DrawAreas(QPainter& p, const std::vector<Area>& areas, int alpha = 255) {
 // Minor streets: a slightly turned grid over the land, kept out of water and open ground.
 void DrawMinorStreets(QPainter& p, const QPainterPath& open) {
     QPainterPath land;
-    land.addRect(0, 0, 656, 503);
+    land.addRect(0, 0, kMapWidth, kMapHeight);
     land = land.subtracted(open);
     p.save();
     p.setClipPath(land);
@@ -646,7 +647,7 @@ void DrawIsland(QPainter& p) {
 }  // namespace
 
 QImage DrawMapPicture(const QString& dataDir, const std::vector<MapStop>& stops) {
-    QImage image(656, 503, QImage::Format_RGB32);
+    QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
     image.fill(kBlocks);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,11 +6,16 @@
 
 #include "StopPositions.h"
 
+#include "NetworkFiles.h"
+
 // Route colours as the program draws them over the map.
-inline constexpr QRgb kPurple = 0xFFA362B6;
-inline constexpr QRgb kGreen = 0xFF0DB151;
-inline constexpr QRgb kRed = 0xFFFC2644;
-inline constexpr QRgb kBrown = 0xFFA55116;
+constexpr QRgb ToQRgb(Rgb colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+inline constexpr QRgb kPurple = ToQRgb(kRouteColours[0]);
+inline constexpr QRgb kGreen = ToQRgb(kRouteColours[1]);
+inline constexpr QRgb kRed = ToQRgb(kRouteColours[2]);
+inline constexpr QRgb kBrown = ToQRgb(kRouteColours[3]);
 
 QImage DrawTitlePicture();  // 750 x 574
 QImage DrawY7Bus();         // 125 x 109
