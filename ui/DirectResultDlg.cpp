@@ -1,17 +1,17 @@
 #include "DirectResultDlg.h"
 
-#include "AnswerText.h"
 #include "NetworkFiles.h"
 #include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
-CDirectResultDlg::CDirectResultDlg(CWnd* pParent) : CDialog(IDD_DIRECT_RESULT, pParent) {
-    const TripAnswer answer = ReadDirectAnswer(ReadTextFile(kResultFile).value_or(""));
-    m_strCompany = answer.company1;
-    m_strFare = answer.fare1;
-    m_strBusCode = answer.busCode1;
-    m_strRoute = answer.route;
+CDirectResultDlg::CDirectResultDlg(CWnd* pParent)
+    : CDialog(IDD_DIRECT_RESULT, pParent),
+      m_answer(ReadDirectAnswer(ReadTextFile(kResultFile).value_or(""))) {
+    m_strCompany = m_answer.company1;
+    m_strFare = m_answer.fare1;
+    m_strBusCode = m_answer.busCode1;
+    m_strRoute = m_answer.route;
 }
 
 CDirectResultDlg::~CDirectResultDlg() = default;
@@ -37,13 +37,7 @@ void CDirectResultDlg::OnOK() {
 }
 
 CString CDirectResultDlg::PrintText() const {
-    CString text;
-    text += "Bus Company: " + m_strCompany + "\n";
-    text += "Bus Code: " + m_strBusCode + "\n";
-    text += "Free: " + m_strFare + "\n";
-    text += "Bus Route:\n";
-    text += RoutePrintLines(m_strRoute.Str());
-    return text;
+    return DirectPrintText(m_answer);
 }
 
 void CDirectResultDlg::OnPrint() {

@@ -1,47 +1,17 @@
 #include "RouteSheetDlg.h"
 
-#include <string>
-#include <string_view>
-
-#include "AnswerText.h"
 #include "NetworkFiles.h"
+#include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
-namespace {
-
-// The sheet as printed: every box under its label, the stops one to a line so that a long
-// route is never cut at the page's edge.
-CString SheetPrintText(const CString& company, const CString& busCode, const CString& fare,
-                       const CString& route) {
-    std::string text = "Bus Company: " + company.Str() + "\n";
-    text += "Bus Code: " + busCode.Str() + "\n";
-    text += "Free: " + fare.Str() + "\n";
-    text += "Bus Route:\n";
-    constexpr std::string_view kArrow = " -> ";
-    std::string_view rest = route.Str();
-    while (!rest.empty()) {
-        const std::size_t end = rest.find(kArrow);
-        text += "    ";
-        text += rest.substr(0, end);
-        if (end == std::string_view::npos) {
-            text += "\n";
-            break;
-        }
-        text += " ->\n";
-        rest.remove_prefix(end + kArrow.size());
-    }
-    return text;
-}
-
-}  // namespace
-
-CRouteSheetDlg::CRouteSheetDlg(CWnd* pParent) : CDialog(IDD_ROUTE_SHEET, pParent) {
-    const RouteSheetAnswer answer = ReadRouteSheetAnswer(ReadTextFile(kPresultFile).value_or(""));
-    m_strCompany = answer.company;
-    m_strFare = answer.fare;
-    m_strBusCode = answer.busCode;
-    m_strRoute = answer.route;
+CRouteSheetDlg::CRouteSheetDlg(CWnd* pParent)
+    : CDialog(IDD_ROUTE_SHEET, pParent),
+      m_answer(ReadRouteSheetAnswer(ReadTextFile(kPresultFile).value_or(""))) {
+    m_strCompany = m_answer.company;
+    m_strFare = m_answer.fare;
+    m_strBusCode = m_answer.busCode;
+    m_strRoute = m_answer.route;
 }
 
 CRouteSheetDlg::~CRouteSheetDlg() = default;
@@ -69,8 +39,7 @@ void CRouteSheetDlg::OnOK() {
 
 void CRouteSheetDlg::OnPrint() {
     // Cancelled or failed: nothing was printed, so the sheet stays open and says nothing.
-    if (!PrintTextDocument(this, "Particular Route",
-                           SheetPrintText(m_strCompany, m_strBusCode, m_strFare, m_strRoute))) {
+    if (!PrintTextDocument(this, "Particular Route", RouteSheetPrintText(m_answer))) {
         return;
     }
     MessageBox("The information finish printing!! Thank you for your using!!");

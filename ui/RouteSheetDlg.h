@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerText.h"
 #include "Platform.h"
 
 // Shows one whole route as PRESULT.txt gives it: company, bus code, fare and stop list.
@@ -25,4 +26,8 @@ protected:
     CString m_strFare;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Print puts the sheet on paper as read from PRESULT.txt.
+    RouteSheetAnswer m_answer;
 };

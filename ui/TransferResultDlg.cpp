@@ -1,23 +1,23 @@
 #include "TransferResultDlg.h"
 
-#include "AnswerText.h"
 #include "NetworkFiles.h"
 #include "Requests.h"
 #include "RoutePrintLines.h"
 #include "WordReader.h"
 #include "resource.h"
 
-CTransferResultDlg::CTransferResultDlg(CWnd* pParent) : CDialog(IDD_TRANSFER_RESULT, pParent) {
-    const TripAnswer answer = ReadTransferAnswer(ReadTextFile(kResultFile).value_or(""));
-    m_strCompany1 = answer.company1;
-    m_strCompany2 = answer.company2;
-    m_strFare1 = answer.fare1;
-    m_strFare2 = answer.fare2;
-    m_strTotal = answer.total;
-    m_strBusCode1 = answer.busCode1;
-    m_strBusCode2 = answer.busCode2;
-    m_strTransfer = answer.transfer;
-    m_strRoute = answer.route;
+CTransferResultDlg::CTransferResultDlg(CWnd* pParent)
+    : CDialog(IDD_TRANSFER_RESULT, pParent),
+      m_answer(ReadTransferAnswer(ReadTextFile(kResultFile).value_or(""))) {
+    m_strCompany1 = m_answer.company1;
+    m_strCompany2 = m_answer.company2;
+    m_strFare1 = m_answer.fare1;
+    m_strFare2 = m_answer.fare2;
+    m_strTotal = m_answer.total;
+    m_strBusCode1 = m_answer.busCode1;
+    m_strBusCode2 = m_answer.busCode2;
+    m_strTransfer = m_answer.transfer;
+    m_strRoute = m_answer.route;
 }
 
 CTransferResultDlg::~CTransferResultDlg() = default;
@@ -55,20 +55,7 @@ void CTransferResultDlg::OnOK() {
 }
 
 CString CTransferResultDlg::PrintText() const {
-    CString text;
-    text += "First Bus\n";
-    text += "Bus Company: " + m_strCompany1 + "\n";
-    text += "Bus Code: " + m_strBusCode1 + "\n";
-    text += "Free: " + m_strFare1 + "\n\n";
-    text += "Second Bus\n";
-    text += "Bus Company: " + m_strCompany2 + "\n";
-    text += "Bus Code: " + m_strBusCode2 + "\n";
-    text += "Free: " + m_strFare2 + "\n\n";
-    text += "Transfer Station: " + m_strTransfer + "\n";
-    text += "Total Cost: " + m_strTotal + "\n";
-    text += "Bus Route:\n";
-    text += RoutePrintLines(m_strRoute.Str());
-    return text;
+    return TransferPrintText(m_answer);
 }
 
 void CTransferResultDlg::OnPrint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerText.h"
 #include "Platform.h"
 
 // The answer for a trip on two buses, as RESULT.txt holds it: each bus's company, code and
@@ -34,7 +35,12 @@ protected:
     void OnOK() override;
     void OnPrint();
 
+    // What Print puts on paper: every box with its label, as read from RESULT.txt, whatever
+    // was typed over the boxes since.
     CString PrintText() const;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    TripAnswer m_answer;
 };

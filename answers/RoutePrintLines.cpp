@@ -1,0 +1,53 @@
+#include "RoutePrintLines.h"
+
+namespace {
+
+std::string BusPrintLines(std::string_view company, std::string_view busCode,
+                          std::string_view fare) {
+    std::string lines = "Bus Company: ";
+    lines += company;
+    lines += "\nBus Code: ";
+    lines += busCode;
+    lines += "\nFree: ";
+    lines += fare;
+    lines += "\n";
+    return lines;
+}
+
+std::string RouteBlock(std::string_view route) {
+    return "Bus Route:\n" + RoutePrintLines(route);
+}
+
+}  // namespace
+
+std::string RoutePrintLines(std::string_view route) {
+    constexpr std::string_view kArrow = " -> ";
+    std::string lines;
+    while (!route.empty()) {
+        const std::size_t end = route.find(kArrow);
+        lines += "    ";
+        lines += route.substr(0, end);
+        if (end == std::string_view::npos) {
+            lines += "\n";
+            break;
+        }
+        lines += " ->\n";
+        route.remove_prefix(end + kArrow.size());
+    }
+    return lines;
+}
+
+std::string DirectPrintText(const TripAnswer& answer) {
+    return BusPrintLines(answer.company1, answer.busCode1, answer.fare1) + RouteBlock(answer.route);
+}
+
+std::string TransferPrintText(const TripAnswer& answer) {
+    return "First Bus\n" + BusPrintLines(answer.company1, answer.busCode1, answer.fare1) +
+           "\nSecond Bus\n" + BusPrintLines(answer.company2, answer.busCode2, answer.fare2) +
+           "\nTransfer Station: " + answer.transfer + "\nTotal Cost: " + answer.total + "\n" +
+           RouteBlock(answer.route);
+}
+
+std::string RouteSheetPrintText(const RouteSheetAnswer& answer) {
+    return BusPrintLines(answer.company, answer.busCode, answer.fare) + RouteBlock(answer.route);
+}
