@@ -20,6 +20,7 @@
 #include "Requests.h"
 #include "ScreenChain.h"
 #include "TripVerdict.h"
+#include "Trovik.h"
 #include "TrovikDlg.h"
 #include "WordReader.h"
 #include "resource.h"
@@ -145,7 +146,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (!PlatformInitialize()) {
+    // The main dialog takes its icon from the application object; naming it links it in.
+    if (AfxGetApp() != &theApp || !PlatformInitialize()) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
