@@ -16,6 +16,7 @@ ScreenChain::Screen ScreenChain::Pending() {
 void ScreenChain::Run(CDialog& first) {
     s_next = Screen::None;
     first.DoModal();
+    bool mainShown = false;
     for (;;) {
         const Screen next = s_next;
         s_next = Screen::None;
@@ -24,6 +25,8 @@ void ScreenChain::Run(CDialog& first) {
             dlg.DoModal();
         } else if (next == Screen::Main) {
             CTrovikDlg dlg;
+            dlg.m_bReportNetwork = !mainShown;
+            mainShown = true;
             dlg.DoModal();
         } else {
             return;

@@ -55,7 +55,9 @@ void CTrovikDlg::OnSearch() {
 
     // Nothing is shown or drawn that this search did not write: the query is on disk and the
     // old answer gone before the planner runs, and any file that fails stops the search.
-    ExchangeFault fault = WriteQuery(m_strStart.Str(), m_strDestination.Str(), m_strCompany.Str());
+    // The planner looks names up by the network files' own bytes, whatever the lists show.
+    ExchangeFault fault =
+        WriteQuery(FileName(m_strStart), FileName(m_strDestination), FileName(m_strCompany));
     fault.KeepFirst(EmptyExchangeFile(kResultFile));
     fault.KeepFirst(EmptyPathFile());
     if (!fault) {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "AboutDlg.h"
+#include "NameEncoding.h"
 #include "NetworkFiles.h"
+#include "NetworkReport.h"
 #include "Requests.h"
 #include "ScreenChain.h"
 #include "WordReader.h"
@@ -129,6 +133,14 @@ BOOL CTrovikDlg::OnInitDialog() {
     FillStopLists();
     FillCompanyList();
     NameMapForScreenReaders();
+
+    if (m_bReportNetwork) {
+        std::error_code error;
+        const std::filesystem::path dir = std::filesystem::current_path(error);
+        if (const auto report = NetworkReportText(error ? "." : dir)) {
+            MessageBox(report->c_str(), nullptr, 0);
+        }
+    }
     return TRUE;
 }
 
@@ -163,9 +175,23 @@ void CTrovikDlg::FillStopLists() {
     WordReader reader(*text);
     char name[kStopNameSize];
     while (reader.ReadWord(name, sizeof name)) {
-        m_comboStart.AddString(name);
-        m_comboDest.AddString(name);
+        const std::string shown = ListName(name);
+        m_comboStart.AddString(shown.c_str());
+        m_comboDest.AddString(shown.c_str());
     }
+}
+
+std::string CTrovikDlg::ListName(const std::string& bytes) {
+    std::string shown = DisplayName(bytes);
+    if (shown != bytes) {
+        m_nameBytes.emplace(shown, bytes);
+    }
+    return shown;
+}
+
+std::string CTrovikDlg::FileName(const CString& shown) const {
+    const auto found = m_nameBytes.find(shown.Str());
+    return found != m_nameBytes.end() ? found->second : shown.Str();
 }
 
 void CTrovikDlg::FillCompanyList() {
@@ -176,7 +202,7 @@ void CTrovikDlg::FillCompanyList() {
     WordReader reader(*text);
     char company[kCompanySize];
     while (reader.ReadWord(company, sizeof company)) {
-        m_comboCompany.AddString(company);
+        m_comboCompany.AddString(ListName(company).c_str());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "ExchangeFiles.h"
@@ -24,6 +25,8 @@ public:
     CString m_strDestination;
     CString m_strStart;
     CString m_strIndex;
+    // The first main dialog of a run tells the user about errors in the network files.
+    BOOL m_bReportNetwork = FALSE;
 
     // What the three lists show before the user chooses: the constructor sets them, so a
     // fresh dialog (Reset) shows them again, and Search refuses the first two.
@@ -93,8 +96,14 @@ protected:
 private:
     void FillStopLists();
     void FillCompanyList();
+    // A name of a list file as the list shows it; remembers the file's bytes when they differ.
+    std::string ListName(const std::string& bytes);
+    // The file's bytes of a name as the list shows it: what the planner looks up.
+    std::string FileName(const CString& shown) const;
     // Tells the user which exchange file failed, where and why.
     void ReportExchangeFault(const ExchangeFault& fault);
     void ShowTripAnswer(const std::string& resultText);
     void NameMapForScreenReaders();
+
+    std::map<std::string, std::string> m_nameBytes;  // shown name -> the file's bytes
 };

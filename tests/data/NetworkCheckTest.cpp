@@ -203,6 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"CompanyListValueTooLong",
                  {{"BusCompany.txt", "Y7&TOV Y7 TOV_Transport"}},
                  {"BusCompany.txt:1:11: error: word longer than 11 characters"}},
+        // Windows-1252, as networks written on older systems have it.
+        CheckRow{"NameNotUtf8",
+                 {{"BusCompany.txt", "Y7&TOV Y7 TOV Caf\xe9"}},
+                 {"BusCompany.txt:1:15: warning: Caf\\xe9 is not UTF-8; Trovik reads it as "
+                  "Windows-1252"}},
         CheckRow{"SheetCompanyTooLong",
                  {{"GREENname2.txt", "TOV_Transport Hub Beta"}},
                  {"GREENname2.txt:1:1: error: word longer than 11 characters"}},

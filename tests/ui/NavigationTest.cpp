@@ -124,9 +124,12 @@ class Navigation : public UiDirTest {
 protected:
     void SetUp() override {
         UiDirTest::SetUp();
-        CopyDataFile("BusStop.txt");
-        CopyDataFile("BusCompany.txt");
+        // A whole network: a faulty one would be reported when the main dialog first opens.
+        m_network = CopyNetwork();
+        std::sort(m_network.begin(), m_network.end());
     }
+
+    std::vector<std::string> m_network;
 
     // Runs the program from its start routine while script drives it; expects it to end.
     void RunProgram(const std::function<void(DialogDriver&)>& script) {
@@ -199,7 +202,7 @@ TEST_F(Navigation, CancelOnTheTitleScreenTouchesNoFile) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"BusCompany.txt", "BusStop.txt"}));
+    EXPECT_EQ(names, m_network);
 }
 
 TEST_F(Navigation, ResetLeavesAnEmptyPathFile) {

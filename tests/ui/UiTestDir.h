@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TempWorkDir.h"
 
@@ -23,6 +24,19 @@ protected:
     static void CopyDataFile(const std::string& name) {
         std::filesystem::copy_file(std::filesystem::path(TROVIK_DATA_DIR) / name, name,
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Copies the whole shipped network into the working directory; returns the files' names.
+    static std::vector<std::string> CopyNetwork() {
+        std::vector<std::string> names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(TROVIK_DATA_DIR))) {
+            if (entry.is_regular_file()) {
+                names.push_back(entry.path().filename().string());
+                CopyDataFile(names.back());
+            }
+        }
+        return names;
     }
 
     static std::optional<std::string> ReadFile(const std::string& name) {

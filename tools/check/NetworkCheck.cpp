@@ -16,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "NameEncoding.h"
 #include "NameSpellings.h"
 #include "NetworkFiles.h"
 #include "WordReader.h"
@@ -216,6 +217,11 @@ private:
                      std::size_t limit) {
         if (word.size() > limit) {
             Error(file, token, "word longer than " + std::to_string(limit) + " characters");
+        }
+        // Such a name works, but only where the bytes match; it is shown as Windows-1252.
+        if (!IsUtf8(word)) {
+            Warning(file, token,
+                    QuotedWord(word) + " is not UTF-8; Trovik reads it as Windows-1252");
         }
     }
 
