@@ -22,7 +22,8 @@ ExchangeFault WriteExchangeFile(const char* name, std::string_view text) {
     }
     // errno is read right after the call that failed: a call that succeeds may leave it set.
     errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    // An empty view may hold a null pointer, which fwrite must not be given.
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
     int error = ok ? 0 : errno;
     if (ok) {
         errno = 0;
