@@ -1,5 +1,6 @@
 #include "DirectResultDlg.h"
 
+#include "NameEncoding.h"
 #include "NetworkFiles.h"
 #include "RoutePrintLines.h"
 #include "WordReader.h"
@@ -8,6 +9,8 @@
 CDirectResultDlg::CDirectResultDlg(CWnd* pParent)
     : CDialog(IDD_DIRECT_RESULT, pParent),
       m_answer(ReadDirectAnswer(ReadTextFile(kResultFile).value_or(""))) {
+    // Names as the lists show them, on screen and on paper.
+    m_answer.route = DisplayName(m_answer.route);
     m_strCompany = m_answer.company1;
     m_strFare = m_answer.fare1;
     m_strBusCode = m_answer.busCode1;

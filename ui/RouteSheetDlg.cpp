@@ -1,5 +1,6 @@
 #include "RouteSheetDlg.h"
 
+#include "NameEncoding.h"
 #include "NetworkFiles.h"
 #include "RoutePrintLines.h"
 #include "WordReader.h"
@@ -8,6 +9,8 @@
 CRouteSheetDlg::CRouteSheetDlg(CWnd* pParent)
     : CDialog(IDD_ROUTE_SHEET, pParent),
       m_answer(ReadRouteSheetAnswer(ReadTextFile(kPresultFile).value_or(""))) {
+    // Names as the lists show them, on screen and on paper.
+    m_answer.route = DisplayName(m_answer.route);
     m_strCompany = m_answer.company;
     m_strFare = m_answer.fare;
     m_strBusCode = m_answer.busCode;

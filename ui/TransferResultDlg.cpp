@@ -1,5 +1,6 @@
 #include "TransferResultDlg.h"
 
+#include "NameEncoding.h"
 #include "NetworkFiles.h"
 #include "Requests.h"
 #include "RoutePrintLines.h"
@@ -9,6 +10,9 @@
 CTransferResultDlg::CTransferResultDlg(CWnd* pParent)
     : CDialog(IDD_TRANSFER_RESULT, pParent),
       m_answer(ReadTransferAnswer(ReadTextFile(kResultFile).value_or(""))) {
+    // Names as the lists show them, on screen and on paper.
+    m_answer.transfer = DisplayName(m_answer.transfer);
+    m_answer.route = DisplayName(m_answer.route);
     m_strCompany1 = m_answer.company1;
     m_strCompany2 = m_answer.company2;
     m_strFare1 = m_answer.fare1;

@@ -47,6 +47,18 @@ inline ::testing::AssertionResult SetUpRefusal(Refusal refusal, const std::strin
     namespace fs = std::filesystem;
     const fs::path dir = fs::current_path();
     std::error_code error;
+    // The child's user must be able to reach the directory: every folder above it must be
+    // searchable by others (TMPDIR under a private home is not).
+    for (fs::path above = dir.parent_path(); !above.empty(); above = above.parent_path()) {
+        const fs::perms perms = fs::status(above, error).permissions();
+        if (error || (perms & fs::perms::others_exec) == fs::perms::none) {
+            return ::testing::AssertionFailure()
+                   << above << " cannot be passed by another user: use a TMPDIR it can reach";
+        }
+        if (above == above.root_path()) {
+            break;
+        }
+    }
     if (refusal == Refusal::DirectoryInPlace || refusal == Refusal::FullDisk) {
         fs::remove(file, error);
     }

@@ -146,6 +146,7 @@ TEST_F(NetworkReportTest, WindowsNamesAreShownAndFound) {
         ASSERT_TRUE(d.WaitForDialog("Result"));
         EXPECT_EQ(d.Text(IDC_EDIT_COMPANY, "Result"), "TOV");
         EXPECT_EQ(d.Text(IDC_EDIT_BUSCODE, "Result"), "N0.3");
+        EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, "Result"), "Beach -> Police_Station -> " + shown);
         d.Click(IDOK, "Result");
         ASSERT_TRUE(d.WaitForDialog(kMain));
         d.PressEscape(kMain);
