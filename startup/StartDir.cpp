@@ -4,12 +4,11 @@
 #include <ostream>
 #include <system_error>
 
+#include "NetworkFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// The file that marks a directory as holding a network.
-constexpr const char* kNetworkMark = "BusStop.txt";
 
 std::optional<std::string> Env(const char* name) {
     const char* value = std::getenv(name);
@@ -19,9 +18,10 @@ std::optional<std::string> Env(const char* name) {
     return std::string(value);
 }
 
+// The stop list marks a directory as holding a network.
 bool HoldsNetwork(const fs::path& dir) {
     std::error_code ec;
-    return !dir.empty() && fs::is_regular_file(dir / kNetworkMark, ec);
+    return !dir.empty() && fs::is_regular_file(dir / kBusStopFile, ec);
 }
 
 fs::path ProgramFile(const char* argv0) {

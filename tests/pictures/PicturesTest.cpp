@@ -104,7 +104,7 @@ TEST(Pictures, IconHoldsA32And16PixelImageThatQtReads) {
 }
 
 // Map pixel (0, 0) lies at this client point of the main dialog.
-constexpr rc::PixelPoint kMapOrigin{55, 155};
+constexpr rc::PixelPoint kMapOrigin{kMapLeft, kMapTop};
 constexpr int kStopCount = 36;
 constexpr uint32_t kMarkColour = 0xFFC107;
 
@@ -130,7 +130,7 @@ protected:
     }
 
     uint32_t Pixel(int x, int y) const {
-        if (x < 0 || x >= 656 || y < 0 || y >= 503) {
+        if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) {
             return 0;
         }
         const size_t at = 54 + static_cast<size_t>(502 - y) * 1968 + static_cast<size_t>(x) * 3;

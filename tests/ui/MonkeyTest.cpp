@@ -35,6 +35,7 @@
 #include "AnswerText.h"
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
+#include "NetworkFiles.h"
 #include "PlatformTesting.h"
 #include "Trovik.h"
 #include "WordReader.h"
@@ -44,8 +45,6 @@ namespace {
 
 constexpr int kDefaultActions = 3000;
 constexpr std::uint64_t kDefaultSeed = 20261217;
-constexpr int kMapWidth = 656;
-constexpr int kMapHeight = 503;
 
 enum class Kind { Title, Main, About, Confirm, Result, RouteChoice, RouteSheet, Message };
 

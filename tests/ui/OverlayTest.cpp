@@ -7,6 +7,7 @@
 
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
+#include "NetworkFiles.h"
 #include "OverlayPixels.h"
 #include "PlatformTesting.h"
 #include "TrovikDlg.h"
@@ -21,7 +22,7 @@ constexpr COLORREF kBrown = RGB(165, 81, 22);
 constexpr COLORREF kNoRoute = RGB(0, 0, 225);
 
 // Where map pixel (0, 0) lands in the main dialog's client area.
-constexpr QPoint kMapOrigin(55, 155);
+constexpr QPoint kMapOrigin(kMapLeft, kMapTop);
 
 struct Pictures {
     QImage before, drawn, repainted;

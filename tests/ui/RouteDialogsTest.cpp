@@ -9,6 +9,7 @@
 
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
+#include "NetworkFiles.h"
 #include "PdfText.h"
 #include "PlatformTesting.h"
 #include "RouteChoiceDlg.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr const char* kCaption = "Particular Route";
 constexpr const char* kPrinted = "The information finish printing!! Thank you for your using!!";
-// Map pixel (0, 0) on the main dialog's client area.
-constexpr int kMapLeft = 55;
-constexpr int kMapTop = 155;
 
 constexpr int kRouteButtons[] = {IDC_ROUTE0, IDC_ROUTE1, IDC_ROUTE2, IDC_ROUTE3};
 

@@ -11,6 +11,7 @@
 
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
+#include "NetworkFiles.h"
 #include "OverlayPixels.h"
 #include "PlatformTesting.h"
 #include "Trovik.h"
@@ -31,8 +32,8 @@ constexpr const char* kMarker = "the dialog before the search";
 
 constexpr COLORREF kPurple = RGB(163, 98, 182);
 constexpr COLORREF kBrown = RGB(165, 81, 22);
-constexpr QPoint kMapOrigin(55, 155);
-const QRect kMapRect(kMapOrigin, QSize(656, 503));
+constexpr QPoint kMapOrigin(kMapLeft, kMapTop);
+const QRect kMapRect(kMapOrigin, QSize(kMapWidth, kMapHeight));
 
 // A leg as XY.txt gives it, in map pixels, drawn as segments in client pixels.
 std::vector<OverlaySegment> Leg(COLORREF colour, const std::vector<std::pair<int, int>>& points) {

@@ -74,6 +74,11 @@ std::optional<int32_t> ToInt(const std::string& word) {
     return std::nullopt;
 }
 
+// "656 x 503", as messages name the map.
+std::string MapSize() {
+    return std::to_string(kMapWidth) + " x " + std::to_string(kMapHeight);
+}
+
 int TokenAt(std::size_t wordIndex) {
     return static_cast<int>(wordIndex) + 1;
 }
@@ -298,7 +303,7 @@ private:
                 return false;
             }
             if (route.ids.size() == kSlots) {
-                Error(file, TokenAt(i), "more than 13 stop ids");
+                Error(file, TokenAt(i), "more than " + std::to_string(kSlots) + " stop ids");
                 return true;
             }
             if (*id == -1) {
@@ -331,7 +336,8 @@ private:
         std::size_t i = 1;
         while (route.entries.size() < kSlots) {
             if (i + 3 > words.size()) {
-                Error(file, TokenAt(words.size()), "file ends before its 13 entries");
+                Error(file, TokenAt(words.size()),
+                      "file ends before its " + std::to_string(kSlots) + " entries");
                 break;
             }
             Entry entry{words[i], 0, 0, TokenAt(i)};
@@ -386,11 +392,11 @@ private:
                           "stop x must be greater than 3, not " + std::to_string(entry.x));
                 } else if (entry.x >= kMapWidth) {
                     Error(file, entry.nameToken + 1,
-                          "x " + std::to_string(entry.x) + " is off the 656 x 503 map");
+                          "x " + std::to_string(entry.x) + " is off the " + MapSize() + " map");
                 }
                 if (entry.y < 0 || entry.y >= kMapHeight) {
                     Error(file, entry.nameToken + 2,
-                          "y " + std::to_string(entry.y) + " is off the 656 x 503 map");
+                          "y " + std::to_string(entry.y) + " is off the " + MapSize() + " map");
                 }
             } else if (!used && !endMark) {
                 Error(file, entry.nameToken,
@@ -461,7 +467,8 @@ private:
                     int64_t{*m_routes[r].fare} + *m_routes[other].fare > kLargestTotal) {
                     Error(RouteFile(r), 2,
                           "fare " + std::to_string(*m_routes[r].fare) +
-                              " is too large: a two-bus total must fit in 7 characters");
+                              " is too large: a two-bus total must fit in " +
+                              std::to_string(kFareChars) + " characters");
                     break;
                 }
             }
@@ -496,7 +503,7 @@ private:
                 const Entry& entry = route.entries[k];
                 if (!listed.contains(m_stops.Canonical(entry.name))) {
                     Error(RouteNameFile(r), entry.nameToken,
-                          QuotedWord(entry.name) + " is missing from BusStop.txt");
+                          QuotedWord(entry.name) + " is missing from " + kBusStopFile);
                 }
             }
         }
@@ -662,7 +669,7 @@ std::vector<std::string> NetworkFileNames() {
 }
 
 std::vector<std::string> ExchangeFileNames() {
-    return {"INPUT.txt", "RESULT.txt", "XY.txt", "PINPUT.txt", "PRESULT.txt"};
+    return {kInputFile, kResultFile, kXyFile, kPinputFile, kPresultFile};
 }
 
 NetworkFiles ReadNetworkFiles(const std::filesystem::path& dir, UnreadableFiles* unreadable) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdint>
 
+#include "Pictures.h"
+
 namespace {
 
 void PutU16(std::vector<uint8_t>& out, uint32_t v) {
@@ -41,10 +43,22 @@ bool WriteAll(const std::vector<uint8_t>& bytes, const QString& path) {
 
 // The icon's palette: the four route colours, the dialog greys and a few tones for the bus.
 const QRgb kIconPalette[16] = {
-    qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(163, 98, 182), qRgb(13, 177, 81),
-    qRgb(252, 38, 68),   qRgb(165, 81, 22),   qRgb(64, 64, 72),   qRgb(128, 128, 136),
-    qRgb(192, 192, 196), qRgb(255, 193, 7),   qRgb(36, 52, 92),   qRgb(120, 170, 220),
-    qRgb(200, 230, 255), qRgb(96, 50, 120),   qRgb(8, 110, 50),   qRgb(232, 226, 210),
+    qRgb(0, 0, 0),
+    qRgb(255, 255, 255),
+    kPurple,
+    kGreen,
+    kRed,
+    kBrown,
+    qRgb(64, 64, 72),
+    qRgb(128, 128, 136),
+    qRgb(192, 192, 196),
+    qRgb(255, 193, 7),
+    qRgb(36, 52, 92),
+    qRgb(120, 170, 220),
+    qRgb(200, 230, 255),
+    qRgb(96, 50, 120),
+    qRgb(8, 110, 50),
+    qRgb(232, 226, 210),
 };
 
 int NearestIconColour(QRgb c) {

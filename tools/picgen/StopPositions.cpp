@@ -7,12 +7,13 @@
 #include <string>
 
 #include "ControlCentres.h"
+#include "NetworkFiles.h"
 #include "ResourceScript.h"
 
 namespace {
 
 // Map pixel (0, 0) lies at this client point of the main dialog.
-constexpr rc::PixelPoint kMapOrigin{55, 155};
+constexpr rc::PixelPoint kMapOrigin{kMapLeft, kMapTop};
 
 std::optional<std::string> ReadText(const QString& path) {
     QFile file(path);
@@ -25,17 +26,17 @@ std::optional<std::string> ReadText(const QString& path) {
 }  // namespace
 
 std::vector<MapStop> ReadMapStops(const QDir& resDir, const QDir& dataDir, QString& error) {
-    const std::optional<std::string> names = ReadText(dataDir.filePath("BusStop.txt"));
+    const std::optional<std::string> names = ReadText(dataDir.filePath(kBusStopFile));
     const std::optional<std::string> script = ReadText(resDir.filePath("trovik.rc"));
     if (!names || !script) {
         error = "cannot read " +
-                (names ? resDir.filePath("trovik.rc") : dataDir.filePath("BusStop.txt"));
+                (names ? resDir.filePath("trovik.rc") : dataDir.filePath(kBusStopFile));
         return {};
     }
     const QStringList words =
         QString::fromLatin1(*names).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     if (words.size() < kMapStopCount) {
-        error = dataDir.filePath("BusStop.txt") + ": fewer than " + QString::number(kMapStopCount) +
+        error = dataDir.filePath(kBusStopFile) + ": fewer than " + QString::number(kMapStopCount) +
                 " stops";
         return {};
     }
