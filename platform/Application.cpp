@@ -20,6 +20,7 @@ bool g_aborting = false;
 struct Resources {
     rc::ResourceScript script;
     std::map<int, QPixmap> bitmaps;
+    std::map<int, QPixmap> doubleBitmaps;
     std::map<int, std::unique_ptr<IconHandle>> icons;
 };
 
@@ -84,6 +85,28 @@ QPixmap BitmapResource(int id) {
     return pixmap;
 }
 
+QPixmap DoubleSizeBitmapResource(int id) {
+    Resources& r = State();
+    const auto cached = r.doubleBitmaps.find(id);
+    if (cached != r.doubleBitmaps.end()) {
+        return cached->second;
+    }
+    QPixmap pixmap;
+    const auto it = r.script.bitmaps.find(id);
+    if (it != r.script.bitmaps.end()) {
+        QString path = ResourcePath(it->second);
+        const qsizetype dot = path.lastIndexOf('.');
+        if (dot > path.lastIndexOf('/')) {
+            path.truncate(dot);
+        }
+        if (pixmap.load(path + "@2x.png")) {
+            pixmap.setDevicePixelRatio(2);
+        }
+    }
+    r.doubleBitmaps.emplace(id, pixmap);
+    return pixmap;
+}
+
 HICON IconResource(int id) {
     Resources& r = State();
     const auto cached = r.icons.find(id);
@@ -103,6 +126,7 @@ HICON IconResource(int id) {
 
 void ReleaseResources() {
     State().bitmaps.clear();
+    State().doubleBitmaps.clear();
     State().icons.clear();
 }
 
@@ -114,6 +138,7 @@ void UseScript(rc::ResourceScript script) {
     Resources& r = State();
     r.script = std::move(script);
     r.bitmaps.clear();
+    r.doubleBitmaps.clear();
     for (auto& [id, handle] : r.icons) {
         const auto it = r.script.icons.find(id);
         handle->icon = it == r.script.icons.end() ? QIcon() : QIcon(ResourcePath(it->second));
@@ -377,6 +402,10 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT /*type*/) {
 int AfxWinMain(int argc, char** argv) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
+        // A screen at 1.25 or 1.5 keeps its ratio: the dialogs' layout and pictures hold at any
+        // ratio, and rounding it to 1 or 2 would make everything too small or too large.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
         app = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setApplicationName("Trovik");

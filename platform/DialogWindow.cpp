@@ -61,29 +61,36 @@ private:
 };
 
 // A bitmap centred in its control (an odd spare pixel left of and above it: PictureOffset),
-// or an icon at the control's origin.
+// or an icon at the control's origin. On a screen denser than one pixel per unit it shows the
+// picture drawn at twice the size, when there is one, in the same room.
 class Picture : public QWidget {
 public:
-    Picture(const QPixmap& pixmap, bool centred, QWidget* parent)
-        : QWidget(parent), m_pixmap(pixmap), m_centred(centred) {
+    Picture(const QPixmap& pixmap, const QPixmap& doubleSize, bool centred, QWidget* parent)
+        : QWidget(parent), m_pixmap(pixmap), m_doubleSize(doubleSize), m_centred(centred) {
         setFocusPolicy(Qt::NoFocus);
     }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (m_pixmap.isNull()) {
+        const bool dense = devicePixelRatioF() > 1 && !m_doubleSize.isNull();
+        const QPixmap& pixmap = dense ? m_doubleSize : m_pixmap;
+        if (pixmap.isNull()) {
             return;
         }
         QPainter p(this);
-        const QSize size = m_pixmap.deviceIndependentSize().toSize();
+        // Between whole ratios the picture is resampled; smoothly, so its lines stay even.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize size = m_pixmap.isNull() ? pixmap.deviceIndependentSize().toSize()
+                                             : m_pixmap.deviceIndependentSize().toSize();
         const QPoint at = m_centred ? QPoint(rc::PictureOffset(width(), size.width()),
                                              rc::PictureOffset(height(), size.height()))
                                     : QPoint(0, 0);
-        p.drawPixmap(at, m_pixmap);
+        p.drawPixmap(QRect(at, size), pixmap);
     }
 
 private:
     QPixmap m_pixmap;
+    QPixmap m_doubleSize;
     bool m_centred;
 };
 
@@ -297,12 +304,13 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
         }
         case rc::ControlKind::Icon: {
             HICON icon = IconResource(c.imageId);
-            w = new Picture(icon ? icon->icon.pixmap(32, 32) : QPixmap(), false, this);
+            w = new Picture(icon ? icon->icon.pixmap(32, 32) : QPixmap(), QPixmap(), false, this);
             focus = Qt::NoFocus;
             break;
         }
         case rc::ControlKind::Bitmap:
-            w = new Picture(BitmapResource(c.imageId), true, this);
+            w = new Picture(BitmapResource(c.imageId), DoubleSizeBitmapResource(c.imageId), true,
+                            this);
             focus = Qt::NoFocus;
             break;
         case rc::ControlKind::Edit:

@@ -52,11 +52,53 @@ QPen QtPen(const CPen& pen) {
 
 }  // namespace
 
+namespace platform {
+
+void DrawPenLine(QPainter& painter, QPoint from, QPoint to, const CPen& pen) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (ratio == 1.0) {
+        painter.setPen(QtPen(pen));
+        painter.drawLine(from, to);
+    } else {
+        // At ratio 1 a line through the point (x, y) is centred on that pixel's middle,
+        // (x + 0.5, y + 0.5). Drawn in device pixels at the same middle and ratio times as
+        // wide, it covers the same logical pixels, whole, at 2 and at 1.5 alike.
+        painter.scale(1 / ratio, 1 / ratio);
+        const auto device = [ratio](QPoint p) {
+            return QPointF((p.x() + 0.5) * ratio - 0.5, (p.y() + 0.5) * ratio - 0.5);
+        };
+        QPen qpen = QtPen(pen);
+        qpen.setWidthF(pen.Width() * ratio);
+        painter.setPen(qpen);
+        painter.drawLine(device(from), device(to));
+    }
+    painter.restore();
+}
+
+}  // namespace platform
+
+namespace {
+
+QImage* BitmapImage(CBitmap* bitmap) {
+    return bitmap && bitmap->Pixels() && !bitmap->Pixels()->image.isNull()
+               ? &bitmap->Pixels()->image
+               : nullptr;
+}
+
+}  // namespace
+
 void CDC::LineTo(int x, int y) {
     const QPoint from(m_x, m_y);
     const QPoint to(x, y);
     m_x = x;
     m_y = y;
+    if (QImage* image = BitmapImage(m_pBitmap)) {
+        QPainter painter(image);
+        DrawPenLine(painter, from, to, *m_pPen);
+        return;
+    }
     DialogWindow* window = WindowOf(m_pWnd);
     if (!window) {
         return;
@@ -67,11 +109,7 @@ void CDC::LineTo(int x, int y) {
             window->Overlay()->AddLine(from + origin, to + origin, *m_pPen);
         }
     } else if (QPainter* painter = window->Painter()) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QtPen(*m_pPen));
-        painter->drawLine(from + origin, to + origin);
-        painter->restore();
+        DrawPenLine(*painter, from + origin, to + origin, *m_pPen);
     }
 }
 
@@ -92,6 +130,37 @@ CPaintDC::~CPaintDC() = default;
 
 CClientDC::CClientDC(CWnd* window) : CDC(window) {}
 CClientDC::~CClientDC() = default;
+
+CBitmapDC::CBitmapDC(CBitmap* bitmap) : CDC(bitmap) {}
+CBitmapDC::~CBitmapDC() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Bitmaps
+
+CBitmap::CBitmap() = default;
+CBitmap::~CBitmap() = default;
+
+BOOL CBitmap::LoadBitmap(UINT id) {
+    const int key = static_cast<int>(id);
+    const QPixmap doubled = DoubleSizeBitmapResource(key);
+    const QPixmap pixmap = doubled.isNull() ? BitmapResource(key) : doubled;
+    if (pixmap.isNull()) {
+        m_picture.reset();
+        return FALSE;
+    }
+    m_picture = std::make_unique<Picture>();
+    m_picture->image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    m_picture->image.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return TRUE;
+}
+
+int CBitmap::Width() const {
+    return m_picture ? static_cast<int>(m_picture->image.deviceIndependentSize().width()) : 0;
+}
+
+int CBitmap::Height() const {
+    return m_picture ? static_cast<int>(m_picture->image.deviceIndependentSize().height()) : 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The overlay
@@ -125,12 +194,10 @@ void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Line& line : m_lines) {
-        CPen pen(line.style, line.width,
-                 RGB(line.color.red(), line.color.green(), line.color.blue()));
-        painter.setPen(QtPen(pen));
-        painter.drawLine(line.from, line.to);
+        const CPen pen(line.style, line.width,
+                       RGB(line.color.red(), line.color.green(), line.color.blue()));
+        DrawPenLine(painter, line.from, line.to, pen);
     }
 }
 

@@ -221,6 +221,26 @@ private:
     COLORREF m_color = RGB(0, 0, 0);
 };
 
+// A bitmap of the program's resources, to draw on (through CBitmapDC) and to print. It holds
+// the picture at twice its size too, when there is one, so that lines drawn on it and the
+// printout stay sharp; Width and Height are the bitmap's own size.
+class CBitmap {
+public:
+    CBitmap();
+    ~CBitmap();
+    CBitmap(const CBitmap&) = delete;
+    CBitmap& operator=(const CBitmap&) = delete;
+    BOOL LoadBitmap(UINT id);  // FALSE when the script has no such bitmap
+    int Width() const;
+    int Height() const;
+
+    struct Picture;
+    Picture* Pixels() const { return m_picture.get(); }
+
+private:
+    std::unique_ptr<Picture> m_picture;
+};
+
 class CDC {
 public:
     virtual ~CDC();
@@ -232,7 +252,9 @@ public:
 
 protected:
     explicit CDC(CWnd* window) : m_pWnd(window) {}
+    explicit CDC(CBitmap* bitmap) : m_pWnd(nullptr), m_pBitmap(bitmap) {}
     CWnd* m_pWnd;
+    CBitmap* m_pBitmap = nullptr;
     CPen m_defaultPen;
     CPen* m_pPen = &m_defaultPen;
     int m_x = 0;
@@ -257,6 +279,13 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window);
     ~CClientDC() override;
+};
+
+// Draws on a bitmap in memory, in the bitmap's pixels, with the lines CClientDC draws.
+class CBitmapDC : public CDC {
+public:
+    explicit CBitmapDC(CBitmap* bitmap);
+    ~CBitmapDC() override;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -416,12 +445,14 @@ int AfxWinMain(int argc, char** argv);
 
 // ---------------------------------------------------------------------------------------------
 // Printing
-// Prints text (lines separated by '\n', tabs kept) under a bold title: opens the print dialog
-// owned by owner's window and prints on the chosen printer or into a PDF file. Returns TRUE
-// only when the job was handed over; FALSE when the user cancelled or printing failed.
+// Prints text (lines separated by '\n', tabs kept) under a bold title, and the picture (when
+// given) below the text, as wide as the page's text: opens the print dialog owned by owner's
+// window and prints on the chosen printer or into a PDF file. Returns TRUE only when the job
+// was handed over; FALSE when the user cancelled or printing failed.
 // With the environment variable TROVIK_PRINT_TO_PDF set to a path (or after
 // SetPrintToPdfForTesting), no dialog opens and the document goes straight to that PDF file.
-BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text);
+BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text,
+                       const CBitmap* picture = nullptr);
 void SetPrintToPdfForTesting(const std::string& path);  // empty: back to the print dialog
 
 // Number of DoModal loops running right now (0 when no dialog is open).

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEventLoop>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPixmap>
 #include <QPoint>
@@ -26,6 +27,10 @@ struct IconHandle {
     QIcon icon;
 };
 
+struct CBitmap::Picture {
+    QImage image;  // at twice the bitmap's size (device pixel ratio 2) when there is one
+};
+
 namespace platform {
 
 QString ToQt(const char* text);
@@ -35,6 +40,9 @@ std::string FromQt(const QString& text);
 // The resource script in use: the program's, or one a test installed.
 const rc::ResourceScript& Script();
 QPixmap BitmapResource(int id);
+// The bitmap drawn at twice its size (its file name with "@2x.png" for the extension), with a
+// device pixel ratio of 2 so that it takes the same room as the bitmap; null without one.
+QPixmap DoubleSizeBitmapResource(int id);
 HICON IconResource(int id);
 void ReleaseResources();
 
@@ -42,6 +50,11 @@ void ReleaseResources();
 QString WithoutMnemonics(const QString& text);
 // Sets a button's label; a multi-line button breaks it into lines that fit its width.
 void SetButtonLabel(QWidget* button, const QString& text);
+
+// Draws a line of the pen without anti-aliasing, in logical pixels, whatever the painter's
+// device pixel ratio: at any ratio it covers exactly the area of the logical pixels it covers
+// at ratio 1, so lines land on the same spot of a picture at every ratio.
+void DrawPenLine(QPainter& painter, QPoint from, QPoint to, const CPen& pen);
 
 // The lines drawn through CClientDC: a transparent child on top of every sibling, painted
 // without anti-aliasing so each pixel of a line has exactly the pen's colour.

@@ -1,11 +1,16 @@
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <cmath>
 #include <cstdlib>
 
 #include "PlatformPrivate.h"
@@ -25,7 +30,8 @@ void SetPrintToPdfForTesting(const std::string& path) {
     PdfPathForTesting() = path;
 }
 
-BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text) {
+BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text,
+                       const CBitmap* picture) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ToQt(title.Str()));
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -73,6 +79,27 @@ BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text) {
             cursor.insertBlock();
         }
         cursor.insertText(lines[i], body);
+    }
+
+    if (picture && picture->Pixels() && !picture->Pixels()->image.isNull()) {
+        const QImage& image = picture->Pixels()->image;
+        const QUrl name("trovik-picture://print");
+        document.addResource(QTextDocument::ImageResource, name, image);
+        // The document is printed with its text 2 cm from the page's edges; picture sizes are
+        // in pixels of the screen's resolution.
+        const qreal textInches =
+            printer.pageLayout().paintRect(QPageLayout::Inch).width() - 2 * 2 / 2.54;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal screenDpi = screen ? std::round(screen->logicalDotsPerInchY()) : 96;
+        const qreal width = std::floor(textInches * screenDpi);
+        const QSizeF size = image.deviceIndependentSize();
+        QTextImageFormat format;
+        format.setName(name.toString());
+        format.setWidth(width);
+        format.setHeight(width * size.height() / size.width());
+        cursor.insertBlock();
+        cursor.insertBlock();
+        cursor.insertImage(format);
     }
 
     if (!pdf.empty()) {

@@ -42,6 +42,27 @@ bool SortsBefore(const std::string& a, const std::string& b) {
     return a.size() < b.size();
 }
 
+// A word joiner: no line may break on either side of it. It is display only, never read back.
+constexpr char16_t kWordJoiner = 0x2060;
+
+// The text as a wrapping edit shows it: an arrow "->" is never split between its two marks nor
+// cut off from the word before it, so a line may end after an arrow, never inside " -> ".
+QString WithWholeArrows(QString text) {
+    for (qsizetype at = text.indexOf(QLatin1String("->")); at >= 0;
+         at = text.indexOf(QLatin1String("->"), at + 3)) {
+        text.insert(at + 1, kWordJoiner);
+        if (at > 0 && text[at - 1] == ' ') {
+            text.insert(at, kWordJoiner);
+            ++at;
+        }
+    }
+    return text;
+}
+
+QString WithoutJoiners(QString text) {
+    return text.remove(QChar(kWordJoiner));
+}
+
 QComboBox* Combo(const CWnd* wnd) {
     return qobject_cast<QComboBox*>(wnd->Widget());
 }
@@ -81,7 +102,7 @@ void CWnd::SetWindowText(LPCTSTR text) {
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
         QString plain = t;
         plain.remove('\r');
-        multi->setPlainText(plain);
+        multi->setPlainText(WithWholeArrows(plain));
     } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
         if (combo->isEditable()) {
             combo->setEditText(t);
@@ -112,7 +133,7 @@ void CWnd::GetWindowText(CString& text) const {
     } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
         t = edit->text();
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
-        t = multi->toPlainText();
+        t = WithoutJoiners(multi->toPlainText());
     } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
         t = combo->currentText();
     } else {

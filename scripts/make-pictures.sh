@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the picture generator and redraws res/*.bmp and res/trovik.ico.
+# Builds the picture generator and redraws res/*.bmp and res/trovik.ico, and the bitmaps at
+# twice their size (res/*@2x.png) for screens of twice the density.
 # The map's main streets follow the routes in data/, its stop names data/BusStop.txt and its
 # marks the stop buttons of res/trovik.rc: run this again when they change.
 set -euo pipefail
@@ -9,4 +10,4 @@ build=build/pictures-gen
 cmake -S tools/picgen -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target trovik-picgen
 QT_QPA_PLATFORM=offscreen "$build/trovik-picgen" res data
-ls -l res/*.bmp res/trovik.ico
+ls -l res/*.bmp res/*@2x.png res/trovik.ico

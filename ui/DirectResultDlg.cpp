@@ -3,6 +3,7 @@
 #include "NameEncoding.h"
 #include "NetworkFiles.h"
 #include "RoutePrintLines.h"
+#include "TripMap.h"
 #include "WordReader.h"
 #include "resource.h"
 
@@ -45,7 +46,10 @@ CString CDirectResultDlg::PrintText() const {
 
 void CDirectResultDlg::OnPrint() {
     // Cancelled or failed: nothing was printed, so the answer stays on screen and says nothing.
-    if (!PrintTextDocument(this, "Result", PrintText())) {
+    // The map with the trip drawn goes below the text, so the printout alone shows the way.
+    CBitmap map;
+    const BOOL hasMap = LoadTripMap(map);
+    if (!PrintTextDocument(this, "Result", PrintText(), hasMap ? &map : nullptr)) {
         return;
     }
     MessageBox("The information finish printing!! Thank you for your using!!", nullptr, 0);

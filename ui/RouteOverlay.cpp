@@ -4,7 +4,10 @@
 #include "AnswerText.h"
 #include "ExchangeFaultText.h"
 #include "NetworkFiles.h"
+#include "TripMap.h"
 #include "TrovikDlg.h"
+#include "WordReader.h"
+#include "resource.h"
 
 namespace {
 
@@ -15,25 +18,37 @@ COLORREF LegColour(int routeIndex) {
 
 }  // namespace
 
+void DrawTripPath(CDC& dc, int left, int top, std::string_view xy) {
+    // Each leg starts with a move, so no line joins the first leg's end to the second's start.
+    for (const PathLeg& leg : ReadPathLegs(xy)) {
+        CPen pen;
+        pen.CreatePen(PS_DASH, 3, LegColour(leg.routeIndex));
+        CPen* oldPen = dc.SelectObject(&pen);
+        dc.MoveTo(leg.points.front().first + left, leg.points.front().second + top);
+        for (std::size_t i = 1; i < leg.points.size(); ++i) {
+            dc.LineTo(leg.points[i].first + left, leg.points[i].second + top);
+        }
+        dc.SelectObject(oldPen);
+    }
+}
+
+BOOL LoadTripMap(CBitmap& map) {
+    if (!map.LoadBitmap(IDB_MAP)) {
+        return FALSE;
+    }
+    CBitmapDC dc(&map);
+    DrawTripPath(dc, 0, 0, ReadTextFile(kXyFile).value_or(""));
+    return TRUE;
+}
+
 BOOL CTrovikDlg::DrawRouteOverlay() {
     const ExchangeRead path = ReadExchangeFile(kXyFile);
     if (path.fault) {
         ReportExchangeFault(path.fault);
         return FALSE;
     }
-
-    // Each leg starts with a move, so no line joins the first leg's end to the second's start.
-    for (const PathLeg& leg : ReadPathLegs(path.text)) {
-        CClientDC dc(this);
-        CPen pen;
-        pen.CreatePen(PS_DASH, 3, LegColour(leg.routeIndex));
-        CPen* oldPen = dc.SelectObject(&pen);
-        dc.MoveTo(leg.points.front().first + kMapLeft, leg.points.front().second + kMapTop);
-        for (std::size_t i = 1; i < leg.points.size(); ++i) {
-            dc.LineTo(leg.points[i].first + kMapLeft, leg.points[i].second + kMapTop);
-        }
-        dc.SelectObject(oldPen);
-    }
+    CClientDC dc(this);
+    DrawTripPath(dc, kMapLeft, kMapTop, path.text);
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "NameEncoding.h"
 #include "NetworkFiles.h"
 #include "RoutePrintLines.h"
+#include "TripMap.h"
 #include "WordReader.h"
 #include "resource.h"
 
@@ -42,7 +43,11 @@ void CRouteSheetDlg::OnOK() {
 
 void CRouteSheetDlg::OnPrint() {
     // Cancelled or failed: nothing was printed, so the sheet stays open and says nothing.
-    if (!PrintTextDocument(this, "Particular Route", RouteSheetPrintText(m_answer))) {
+    // The map with the route drawn goes below the text, so the printout alone shows the way.
+    CBitmap map;
+    const BOOL hasMap = LoadTripMap(map);
+    if (!PrintTextDocument(this, "Particular Route", RouteSheetPrintText(m_answer),
+                           hasMap ? &map : nullptr)) {
         return;
     }
     MessageBox("The information finish printing!! Thank you for your using!!");

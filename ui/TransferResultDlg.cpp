@@ -4,6 +4,7 @@
 #include "NetworkFiles.h"
 #include "Requests.h"
 #include "RoutePrintLines.h"
+#include "TripMap.h"
 #include "WordReader.h"
 #include "resource.h"
 
@@ -64,7 +65,10 @@ CString CTransferResultDlg::PrintText() const {
 
 void CTransferResultDlg::OnPrint() {
     // Cancelled or failed: nothing was printed, so the answer stays on screen and says nothing.
-    if (!PrintTextDocument(this, "Result", PrintText())) {
+    // The map with the trip drawn goes below the text, so the printout alone shows the way.
+    CBitmap map;
+    const BOOL hasMap = LoadTripMap(map);
+    if (!PrintTextDocument(this, "Result", PrintText(), hasMap ? &map : nullptr)) {
         return;
     }
     MessageBox("The information finish printing!! Thank you for your using!!", nullptr, 0);

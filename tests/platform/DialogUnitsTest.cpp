@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 
 #include "DialogDriver.h"
 #include "PlatformTesting.h"
@@ -104,35 +105,38 @@ TEST(DialogUnits, ShippedTextsFitTheirBoxes) {
         CDialog dlg(id);
         std::vector<std::string> clipped;
         DialogDriver driver;
-        driver.Run([&] { dlg.DoModal(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitUntil([] { return PlatformModalDepth() == 1; },
-                                               "template " + std::to_string(id)));
-                       d.OnGui([&] {
-                           for (QWidget* w : dlg.Widget()->findChildren<QWidget*>()) {
-                               bool fits = true;
-                               QString text;
-                               if (auto* label = qobject_cast<QLabel*>(w)) {
-                                   text = label->text();
-                                   fits = label->heightForWidth(label->width()) <= label->height();
-                               } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-                                   text = radio->text();
-                                   fits = radio->sizeHint().width() <= radio->width();
-                               } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-                                   text = button->text();
-                                   const QFontMetrics fm(button->font());
-                                   const QRect need =
-                                       fm.boundingRect(QRect(0, 0, 10000, 10000), 0, text);
-                                   fits = need.width() + 4 <= button->width() &&
-                                          need.height() <= button->height();
-                               }
-                               if (!fits) {
-                                   clipped.push_back(text.toStdString());
-                               }
-                           }
-                       });
-                       d.PressEscape();
-                   });
+        driver.Run(
+            [&] { dlg.DoModal(); },
+            [&](DialogDriver& d) {
+                ASSERT_TRUE(d.WaitUntil([] { return PlatformModalDepth() == 1; },
+                                        "template " + std::to_string(id)));
+                d.OnGui([&] {
+                    // Run at the ratio its process was started with (QT_SCALE_FACTOR).
+                    const char* factor = std::getenv("QT_SCALE_FACTOR");
+                    EXPECT_EQ(dlg.Widget()->devicePixelRatioF(), factor ? std::atof(factor) : 1.0);
+                    for (QWidget* w : dlg.Widget()->findChildren<QWidget*>()) {
+                        bool fits = true;
+                        QString text;
+                        if (auto* label = qobject_cast<QLabel*>(w)) {
+                            text = label->text();
+                            fits = label->heightForWidth(label->width()) <= label->height();
+                        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                            text = radio->text();
+                            fits = radio->sizeHint().width() <= radio->width();
+                        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                            text = button->text();
+                            const QFontMetrics fm(button->font());
+                            const QRect need = fm.boundingRect(QRect(0, 0, 10000, 10000), 0, text);
+                            fits = need.width() + 4 <= button->width() &&
+                                   need.height() <= button->height();
+                        }
+                        if (!fits) {
+                            clipped.push_back(text.toStdString());
+                        }
+                    }
+                });
+                d.PressEscape();
+            });
         EXPECT_TRUE(clipped.empty())
             << "template " << id << ": " << ::testing::PrintToString(clipped);
     }

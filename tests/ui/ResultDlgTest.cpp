@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +13,8 @@
 #include "DialogDriver.h"
 #include "DirectResultDlg.h"
 #include "PdfText.h"
+#include "PlatformTesting.h"
+#include "PrintedMap.h"
 #include "TransferResultDlg.h"
 #include "UiTestDir.h"
 #include "resource.h"
@@ -256,6 +262,61 @@ TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
         ASSERT_TRUE(text) << "no readable PDF at " << pdf;
         ExpectInOrder(*text, c.printed);
         EXPECT_EQ(text->find("Typed_Over"), std::string::npos);
+        // Below the text, the map with the trip: route 3 of XY.txt is drawn in brown.
+        EXPECT_TRUE(PrintsMapWithTrip(pdf, RGB(165, 81, 22)));
+    }
+}
+
+// A long route wraps in its box only after an arrow: "->" is never split, nor cut off from the
+// stop before it. What the box holds is still the file's text.
+TEST_F(ResultDlgTest, RouteTextBreaksOnlyAfterAnArrow) {
+    const struct {
+        const char* name;
+        Kind kind;
+        std::string result;
+        std::string route;
+    } cases[] = {
+        {"one bus, many stops", Kind::Direct,
+         "0 Y7 3 2 Stadium Hospital City_Hall Night_Club University Library City_Water_Company "
+         "Powerhouse Bank_2 Living_Area_2 Horse_Race Hotel_2 Bank_1 \n",
+         "Stadium -> Hospital -> City_Hall -> Night_Club -> University -> Library -> "
+         "City_Water_Company -> Powerhouse -> Bank_2 -> Living_Area_2 -> Horse_Race -> Hotel_2 "
+         "-> Bank_1"},
+        {"two buses, short names", Kind::Transfer,
+         "1 Y7 TOV 4 5 9 0 3 A B C D E F G H I J K L M N O P Q R S T U V W X Y Z A B C D E F G "
+         "H I J K L M N O P Q R S T U V W X Y Z ",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("RESULT.txt", c.result);
+        std::vector<std::string> lines;
+        std::string shown;
+        RunResult(c.kind, [&](DialogDriver& d) {
+            shown = d.Text(IDC_EDIT_ROUTE, kCaption);
+            d.OnGui([&] {
+                auto* edit = qobject_cast<QPlainTextEdit*>(
+                    PlatformDialogControl(QApplication::activeModalWidget(), IDC_EDIT_ROUTE));
+                ASSERT_NE(edit, nullptr);
+                for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+                    const QTextLayout* layout = b.layout();
+                    for (int i = 0; i < layout->lineCount(); ++i) {
+                        const QTextLine line = layout->lineAt(i);
+                        QString text = b.text().mid(line.textStart(), line.textLength());
+                        lines.push_back(text.remove(QChar(0x2060)).toStdString());
+                    }
+                }
+            });
+            d.PressEscape(kCaption);
+        });
+        if (!c.route.empty()) {
+            EXPECT_EQ(shown, c.route);
+        }
+        ASSERT_GE(lines.size(), 2u) << "the route should need several lines";
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_TRUE(lines[i].ends_with("-> ")) << "line " << i << ": '" << lines[i] << "'";
+        }
+        EXPECT_FALSE(lines.back().ends_with("->")) << lines.back();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "NetworkFiles.h"
 #include "PdfText.h"
 #include "PlatformTesting.h"
+#include "PrintedMap.h"
 #include "RouteChoiceDlg.h"
 #include "RouteSheetDlg.h"
 #include "TrovikDlg.h"
@@ -402,6 +403,8 @@ TEST_F(RouteDialogsTest, PrintPrintsTheSheetThenThanksAndResets) {
          {"Particular Route", "Bus Company: Y7", "Bus Code: N0.0", "Free: $ 4", "Bus Route:"}) {
         EXPECT_NE(text->find(expected), std::string::npos) << expected << " in\n" << *text;
     }
+    // Below the text, the map with route 0 drawn in purple.
+    EXPECT_TRUE(PrintsMapWithTrip(pdf, RGB(163, 98, 182)));
     // Every stop, in riding order.
     std::size_t from = text->find("Bus Route:");
     for (const char* stop : {"Playground", "Dog_Race", "Hospital", "Living_Area_2", "Living_Area_3",

@@ -646,10 +646,11 @@ void DrawIsland(QPainter& p) {
 
 }  // namespace
 
-QImage DrawMapPicture(const QString& dataDir, const std::vector<MapStop>& stops) {
-    QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
+QImage DrawMapPicture(const QString& dataDir, const std::vector<MapStop>& stops, int scale) {
+    QImage image(kMapWidth * scale, kMapHeight * scale, QImage::Format_RGB32);
     image.fill(kBlocks);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 

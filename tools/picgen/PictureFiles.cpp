@@ -1,6 +1,7 @@
 #include "PictureFiles.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <cstdint>
 
 #include "Pictures.h"
@@ -143,6 +144,16 @@ bool WriteBmp24(const QImage& source, const QString& path) {
         }
     }
     return WriteAll(out, path);
+}
+
+bool WritePng(const QImage& source, const QString& path) {
+    QImage image = source.convertToFormat(QImage::Format_RGB888);
+    image.setDotsPerMeterX(0);
+    image.setDotsPerMeterY(0);
+    QImageWriter writer(path, "png");
+    // Qt takes the level of compression from 0 to 100 here.
+    writer.setCompression(100);
+    return writer.write(image);
 }
 
 bool WriteIco16Colour(const std::vector<QImage>& images, const QString& path) {

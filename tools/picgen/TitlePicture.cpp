@@ -223,12 +223,13 @@ void DrawTitleText(QPainter& p, int w) {
 
 }  // namespace
 
-QImage DrawTitlePicture() {
+QImage DrawTitlePicture(int scale) {
     const int w = 750;
     const int h = 574;
     const int ground = 452;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 

@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
     ok = WriteBmp24(DrawY7Bus(), res.filePath("bus_y7.bmp")) && ok;
     ok = WriteBmp24(DrawTovBus(), res.filePath("bus_tov.bmp")) && ok;
     ok = WriteBmp24(DrawMapPicture(data, stops), res.filePath("map.bmp")) && ok;
+    // The same pictures at twice the size, for screens of twice the density.
+    ok = WritePng(DrawTitlePicture(2), res.filePath("title@2x.png")) && ok;
+    ok = WritePng(DrawY7Bus(2), res.filePath("bus_y7@2x.png")) && ok;
+    ok = WritePng(DrawTovBus(2), res.filePath("bus_tov@2x.png")) && ok;
+    ok = WritePng(DrawMapPicture(data, stops, 2), res.filePath("map@2x.png")) && ok;
     ok = WriteIco16Colour({DrawIcon(32), DrawIcon(16)}, res.filePath("trovik.ico")) && ok;
     if (!ok) {
         std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "Platform.h"
+
+// Draws the trip of an XY.txt text on dc, map pixel (0, 0) at (left, top): each leg in its
+// route's colour with a 3-pixel pen, no line between the legs. The main dialog's overlay and
+// the printed map both draw through here, so the two always show the same way.
+void DrawTripPath(CDC& dc, int left, int top, std::string_view xy);
+
+// The map picture with the trip of XY.txt drawn on it (no trip when the file cannot be read).
+// FALSE when the program has no map picture.
+BOOL LoadTripMap(CBitmap& map);
