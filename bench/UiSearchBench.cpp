@@ -1,8 +1,14 @@
 // Search on the main dialog, from the click on Search to the result dialog painted on screen,
 // beside the planner request alone (query written, planner run, answer read), both measured
-// in the same run on Qt's offscreen platform. The figures are printed, never asserted.
+// in the same run on Qt's offscreen platform. The figures are printed, never asserted. Run
+// plainly, it measures at device pixel ratio 1, then runs itself again at ratio 2 (a screen of
+// twice the density, where the pictures are drawn at twice the size); QT_SCALE_FACTOR set by
+// hand picks one ratio.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +19,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "AnswerText.h"
 #include "NetworkFiles.h"
@@ -106,6 +113,7 @@ void BM_SearchToResultShown(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(watcher.shown - clicked).count());
+        state.SetLabel("ratio " + QString::number(qApp->devicePixelRatio()).toStdString());
     }
 }
 BENCHMARK(BM_SearchToResultShown)
@@ -141,18 +149,36 @@ private:
 
 }  // namespace
 
+// Runs this program again with QT_SCALE_FACTOR=2 and the same arguments; its exit status.
+int RunAtRatioTwo(char** argv) {
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    std::cout << "\nAt device pixel ratio 2:\n" << std::flush;
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) {
+        std::cerr << "cannot run the benchmark again at ratio 2\n";
+        return 1;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const bool alsoAtRatioTwo = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    std::vector<char*> originalArgs(argv, argv + argc + 1);
     QApplication app(argc, argv);
     // The main dialog takes its icon from the application object; naming it links it in.
     if (AfxGetApp() != &theApp || !PlatformInitialize()) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    NetworkDir dir;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    {
+        NetworkDir dir;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return alsoAtRatioTwo ? RunAtRatioTwo(originalArgs.data()) : 0;
 }
