@@ -42,25 +42,19 @@ bool SortsBefore(const std::string& a, const std::string& b) {
     return a.size() < b.size();
 }
 
-// A word joiner: no line may break on either side of it. It is display only, never read back.
-constexpr char16_t kWordJoiner = 0x2060;
+// Shown in place of " ->": a no-break space and a word joiner hold the arrow to the word
+// before it and its two marks together, so a line may end after an arrow, never inside
+// " -> ". Only the display has them; reading the text back gives " ->" again.
+const QString kShownArrow = QString(QChar(0x00A0)) + '-' + QChar(0x2060) + '>';
 
-// The text as a wrapping edit shows it: an arrow "->" is never split between its two marks nor
-// cut off from the word before it, so a line may end after an arrow, never inside " -> ".
 QString WithWholeArrows(QString text) {
-    for (qsizetype at = text.indexOf(QLatin1String("->")); at >= 0;
-         at = text.indexOf(QLatin1String("->"), at + 3)) {
-        text.insert(at + 1, kWordJoiner);
-        if (at > 0 && text[at - 1] == ' ') {
-            text.insert(at, kWordJoiner);
-            ++at;
-        }
-    }
-    return text;
+    return text.replace(QLatin1String(" ->"), kShownArrow);
 }
 
-QString WithoutJoiners(QString text) {
-    return text.remove(QChar(kWordJoiner));
+// The edit's plain text already has a plain space for the no-break one.
+QString AsTyped(QString text) {
+    return text.replace(kShownArrow, QLatin1String(" ->"))
+        .replace(QString(" -") + QChar(0x2060) + '>', QLatin1String(" ->"));
 }
 
 QComboBox* Combo(const CWnd* wnd) {
@@ -133,7 +127,7 @@ void CWnd::GetWindowText(CString& text) const {
     } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
         t = edit->text();
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
-        t = WithoutJoiners(multi->toPlainText());
+        t = AsTyped(multi->toPlainText());
     } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
         t = combo->currentText();
     } else {

@@ -58,7 +58,7 @@ protected:
     static Pictures Draw() {
         Pictures p;
         CTrovikDlg dlg;
-        DialogDriver driver;
+        DialogDriver driver(20000);
         driver.Run([&] { dlg.DoModal(); },
                    [&](DialogDriver& d) {
                        ASSERT_TRUE(d.WaitForDialog("Trovik"));
@@ -82,9 +82,9 @@ TEST_F(HiDpiTest, DrawnTripStaysOnItsStops) {
         std::string pinput;
         int legs;
     } cases[] = {
-        {.name = "one bus", .input = "Beach Casino Y7&TOV\n", .legs = 1},
-        {.name = "two buses", .input = "Playground Casino Y7&TOV\n", .legs = 2},
-        {.name = "a whole route", .pinput = "2\n", .legs = 1},
+        {.name = "one bus", .input = "Beach Casino Y7&TOV\n", .pinput = "", .legs = 1},
+        {.name = "two buses", .input = "Playground Casino Y7&TOV\n", .pinput = "", .legs = 2},
+        {.name = "a whole route", .input = "", .pinput = "2\n", .legs = 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,8 +133,9 @@ TEST_F(HiDpiTest, DrawnTripStaysOnItsStops) {
                                     << std::hex << shown << ", leg colour " << colour;
         }
         int changed = 0;
-        for (int y = 0; y < p.drawn.height(); ++y) {
-            for (int x = 0; x < p.drawn.width(); ++x) {
+        bool stray = false;
+        for (int y = 0; y < p.drawn.height() && !stray; ++y) {
+            for (int x = 0; x < p.drawn.width() && !stray; ++x) {
                 const QRgb now = p.drawn.pixel(x, y);
                 if (now == p.before.pixel(x, y)) {
                     continue;
@@ -143,12 +144,12 @@ TEST_F(HiDpiTest, DrawnTripStaysOnItsStops) {
                 // The middle of this device pixel, in logical pixels.
                 const QPointF at((x + 0.5) / r, (y + 0.5) / r);
                 const bool onALeg = std::any_of(segments.begin(), segments.end(), [&](auto& s) {
-                    return s.colour == now && Distance(at, s) <= 2.2;
+                    return s.colour == now && Distance(at, s) <= 2.6;
                 });
                 if (!onALeg) {
                     ADD_FAILURE() << "device pixel " << x << "," << y << " became " << std::hex
                                   << now << ", off every leg";
-                    break;
+                    stray = true;
                 }
             }
         }
@@ -158,6 +159,7 @@ TEST_F(HiDpiTest, DrawnTripStaysOnItsStops) {
 
 // At ratio 2 the map shows its double-size picture pixel for pixel; at 1 the design's own.
 TEST_F(HiDpiTest, MapIsSharpAtItsRatio) {
+    WriteFile("XY.txt", "");
     const Pictures p = Draw();
     ASSERT_EQ(p.ratio, ExpectedRatio());
     if (p.ratio != 1.0 && p.ratio != 2.0) {

@@ -303,7 +303,9 @@ TEST_F(ResultDlgTest, RouteTextBreaksOnlyAfterAnArrow) {
                     for (int i = 0; i < layout->lineCount(); ++i) {
                         const QTextLine line = layout->lineAt(i);
                         QString text = b.text().mid(line.textStart(), line.textLength());
-                        lines.push_back(text.remove(QChar(0x2060)).toStdString());
+                        // As the user reads it: the joiner unseen, the no-break space a space.
+                        text.remove(QChar(0x2060)).replace(QChar(0x00A0), ' ');
+                        lines.push_back(text.toStdString());
                     }
                 }
             });
