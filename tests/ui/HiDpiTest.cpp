@@ -12,6 +12,7 @@
 #include "AnswerText.h"
 #include "DialogDriver.h"
 #include "NetworkDirTest.h"
+#include "NetworkFiles.h"
 #include "RoutePlanner.h"
 #include "TrovikDlg.h"
 #include "WordReader.h"
@@ -29,7 +30,8 @@ double ExpectedRatio() {
 }
 
 QRgb LegColour(int routeIndex) {
-    return 0xFF000000u | RouteColour(routeIndex);
+    const Rgb colour = RouteColour(routeIndex);
+    return qRgb(colour.red, colour.green, colour.blue);
 }
 
 struct Segment {
