@@ -118,7 +118,7 @@ void DrawWater(QPainter& p) {
     p.drawPath(shore.createStroke(sea));
     p.restore();
 
-    QLinearGradient depth(0, 300, 0, 503);
+    QLinearGradient depth(0, 300, 0, kMapHeight);
     depth.setColorAt(0, kWater);
     depth.setColorAt(1, kWater.darker(108));
     p.setPen(QPen(kWaterEdge, 1.5));
