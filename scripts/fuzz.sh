@@ -3,6 +3,8 @@
 # target's corpus is kept between runs, so every run goes on from where the last one stopped.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [options] [TARGET...]   (default 20 s, every target)
 #     -n RUNS      stop each target after RUNS executions instead of after a time
+#     -u           a build with the undefined-behaviour sanitizer only (build/fuzz-ubsan):
+#                  about twice the executions per second of the address-sanitizer build
 #     -c DIR       corpus root (default ${XDG_CACHE_HOME:-~/.cache}/trovik-fuzz), one folder
 #                  per target; a relative DIR is taken from the directory fuzz.sh was run in
 #     TARGET       answers, script, network or planner (or fuzz_answer_files, ...)
@@ -14,13 +16,15 @@ top=$PWD
 
 seconds=20
 runs=
+ubsanOnly=
 root=${TROVIK_FUZZ_CORPUS:-${XDG_CACHE_HOME:-$HOME/.cache}/trovik-fuzz}
 targets=()
 while [ $# -gt 0 ]; do
     case $1 in
         -n) runs=$2; shift 2 ;;
         -c) root=$2; shift 2 ;;
-        -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+        -u) ubsanOnly=1; shift ;;
+        -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
         [0-9]*) seconds=$1; shift ;;
         *) targets+=("${1#fuzz_}"); shift ;;
     esac
@@ -29,8 +33,15 @@ done
 case $root in /*) ;; *) root=$here/$root ;; esac
 [ ${#targets[@]} -gt 0 ] || targets=(answers script network planner)
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+build=build/fuzz
+if [ -n "$ubsanOnly" ]; then
+    build=build/fuzz-ubsan
+    cmake --preset fuzz -B "$build" -DTROVIK_FUZZ_SANITIZERS=undefined >/dev/null
+    cmake --build "$build" --target fuzzers
+else
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz
+fi
 
 mkdir -p "$root"/{answers,script,network,planner,logs,artifacts}
 root=$(cd "$root" && pwd -P)
@@ -67,7 +78,7 @@ for name in "${targets[@]}"; do
     [ -z "$runs" ] || length="$runs runs"
     echo "=== fuzz: $target ($length), corpus $root/$name"
     start=$(date +%s)
-    if (cd "$root" && "$top/build/fuzz/tests/fuzz/$target" "${limit[@]}" -max_len=8192 \
+    if (cd "$root" && "$top/$build/tests/fuzz/$target" "${limit[@]}" -max_len=8192 \
             -print_final_stats=1 -artifact_prefix="$root/artifacts/$target-" \
             "$root/$name" >"$log" 2>&1); then
         grep -E '^#[0-9]+ +DONE|^stat::(number_of_executed_units|average_exec_per_sec)' "$log" |
