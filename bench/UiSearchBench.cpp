@@ -17,8 +17,10 @@
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AnswerText.h"
@@ -65,19 +67,30 @@ BENCHMARK(BM_PlannerRequest)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Notes when the result dialog has been painted for the first time, then presses its OK.
+// Clicks Search once the main dialog has been painted for the first time, as a user would,
+// so the figure holds no first paint of the main dialog; notes when the result dialog has
+// been painted for the first time, then presses its OK.
 class ResultWatcher : public QObject {
 public:
+    explicit ResultWatcher(std::function<void()> clickSearch)
+        : m_clickSearch(std::move(clickSearch)) {}
+
     Clock::time_point shown;
     bool seen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!seen && event->type() == QEvent::Paint && widget && widget->isWindow() &&
-            widget->windowTitle() == "Result") {
-            seen = true;
+        if (event->type() != QEvent::Paint || !widget) {
+            return false;
+        }
+        // Before the click, the main dialog is the only window there is.
+        if (m_clickSearch) {
             // Runs once this paint, children included, is over.
+            QTimer::singleShot(0, widget, std::exchange(m_clickSearch, {}));
+        }
+        if (!seen && widget->isWindow() && widget->windowTitle() == "Result") {
+            seen = true;
             QTimer::singleShot(0, widget, [this, widget] {
                 shown = Clock::now();
                 if (auto* ok =
@@ -88,6 +101,9 @@ protected:
         }
         return false;
     }
+
+private:
+    std::function<void()> m_clickSearch;
 };
 
 void BM_SearchToResultShown(benchmark::State& state) {
@@ -95,10 +111,8 @@ void BM_SearchToResultShown(benchmark::State& state) {
     for (auto _ : state) {
         ScreenChain::Request(ScreenChain::Screen::None);
         CTrovikDlg dlg;
-        ResultWatcher watcher;
-        qApp->installEventFilter(&watcher);
         Clock::time_point clicked;
-        QTimer::singleShot(0, [&] {
+        ResultWatcher watcher([&] {
             dlg.m_comboStart.SetWindowText("Beach");
             dlg.m_comboDest.SetWindowText("Casino");
             auto* search =
@@ -106,6 +120,7 @@ void BM_SearchToResultShown(benchmark::State& state) {
             clicked = Clock::now();
             search->click();
         });
+        qApp->installEventFilter(&watcher);
         dlg.DoModal();
         qApp->removeEventFilter(&watcher);
         if (!watcher.seen) {
