@@ -186,7 +186,10 @@ void OverlayWidget::AddLine(QPoint from, QPoint to, const CPen& pen) {
     m_lines.push_back(
         {from, to, QColor(GetRValue(pen.Color()), GetGValue(pen.Color()), GetBValue(pen.Color())),
          pen.Width(), pen.Style()});
-    update();
+    // Only the line's own area is painted again, not every control under the overlay: a
+    // square cap reaches half the width past each end, and a fractional ratio rounds outwards.
+    const int reach = pen.Width() + 2;
+    update(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* /*event*/) {
