@@ -5,7 +5,11 @@
 std::string Finding::Line() const {
     std::string place = file;
     if (line > 0) {
-        place += ":" + std::to_string(line) + ":" + std::to_string(column);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + string.
+        place += ':';
+        place += std::to_string(line);
+        place += ':';
+        place += std::to_string(column);
     }
     return place + (severity == Severity::Error ? ": error: " : ": warning: ") + message;
 }
