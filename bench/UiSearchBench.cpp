@@ -115,8 +115,8 @@ void BM_SearchToResultShown(benchmark::State& state) {
         ResultWatcher watcher([&] {
             dlg.m_comboStart.SetWindowText("Beach");
             dlg.m_comboDest.SetWindowText("Casino");
-            auto* search =
-                qobject_cast<QAbstractButton*>(PlatformDialogControl(dlg.Widget(), IDC_SEARCH));
+            auto* search = qobject_cast<QAbstractButton*>(
+                PlatformDialogControl(PlatformWidget(dlg), IDC_SEARCH));
             clicked = Clock::now();
             search->click();
         });

@@ -55,14 +55,16 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (auto* window = dynamic_cast<DialogWindow*>(object)) {
         return new DialogAccessible(window);
     }
-    if (auto* radio = qobject_cast<QRadioButton*>(object);
-        radio && radio->property("trovikId").isValid()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    const ControlState* state = StateOf(widget);
+    if (!state) {
+        return nullptr;
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         return new RadioAccessible(radio);
     }
-    auto* widget = qobject_cast<QWidget*>(object);
-    const QVariant role = widget ? widget->property("trovikRole") : QVariant();
-    if (role.isValid()) {
-        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (state->role != QAccessible::NoRole) {
+        return new QAccessibleWidget(widget, state->role);
     }
     return nullptr;
 }
@@ -114,15 +116,15 @@ const rc::ControlTemplate* LabelOf(const rc::DialogTemplate& tmpl, const rc::Con
 
 }  // namespace
 
-int RoleOfDrawnControl(rc::ControlKind kind) {
+QAccessible::Role RoleOfDrawnControl(rc::ControlKind kind) {
     switch (kind) {
         case rc::ControlKind::GroupBox:
-            return static_cast<int>(QAccessible::Grouping);
+            return QAccessible::Grouping;
         case rc::ControlKind::Icon:
         case rc::ControlKind::Bitmap:
-            return static_cast<int>(QAccessible::Graphic);
+            return QAccessible::Graphic;
         default:
-            return static_cast<int>(QAccessible::Client);
+            return QAccessible::Client;
     }
 }
 

@@ -206,10 +206,7 @@ void DispatchCommand(CDialog* dialog, UINT id) {
 
 using namespace platform;
 
-// ---------------------------------------------------------------------------------------------
-// CWinApp
-
-CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName ? appName : "Trovik") {
+CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) {
     g_app = this;
 }
 
@@ -231,7 +228,7 @@ void CWinApp::OnHelp() {
     CWnd owner;
     const std::vector<ModalFrame*>& stack = ModalStack();
     if (!stack.empty() && stack.back()->widget) {
-        owner.Attach(stack.back()->widget, 0);
+        owner.Attach(HandleOf(stack.back()->widget), 0);
     }
     owner.MessageBox(m_strHelpText);
     owner.Detach();
@@ -322,6 +319,14 @@ std::vector<OpenModalWindow> PlatformOpenModalWindows() {
     return out;
 }
 
+QWidget* PlatformWidget(const CWnd& wnd) {
+    return WidgetOf(&wnd);
+}
+
+HWND PlatformHandle(QWidget* widget) {
+    return HandleOf(widget);
+}
+
 QWidget* PlatformDialogControl(QWidget* dialogWindow, int id) {
     auto* window = dynamic_cast<DialogWindow*>(dialogWindow);
     return window ? window->Control(id) : nullptr;
@@ -362,15 +367,15 @@ void PlatformEndAbort() {
     g_aborting = false;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Message boxes
-
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT /*type*/) {
     if (Aborting()) {
         return IDOK;
     }
-    QString title = caption ? ToQt(caption) : ToQt(g_app ? g_app->m_pszAppName : "Trovik");
-    QWidget* owner = m_pWidget ? m_pWidget->window() : nullptr;
+    QString title = caption ? ToQt(caption) : QCoreApplication::applicationName();
+    if (!caption && g_app && g_app->m_pszAppName) {
+        title = ToQt(g_app->m_pszAppName);
+    }
+    QWidget* owner = WidgetOf(this) ? WidgetOf(this)->window() : nullptr;
     QMessageBox box(QMessageBox::NoIcon, title, ToQt(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     // Screen readers read the message with the box's caption.
@@ -396,9 +401,6 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT /*type*/) {
     return IDOK;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The program's entry
-
 int AfxWinMain(int argc, char** argv) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
@@ -408,7 +410,10 @@ int AfxWinMain(int argc, char** argv) {
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
         app = std::make_unique<QApplication>(argc, argv);
     }
-    QApplication::setApplicationName("Trovik");
+    CWinApp* theApp = AfxGetApp();
+    if (theApp && theApp->m_pszAppName) {
+        QApplication::setApplicationName(ToQt(theApp->m_pszAppName));
+    }
     if (!PlatformInitialize()) {
         return 1;
     }
@@ -416,7 +421,6 @@ int AfxWinMain(int argc, char** argv) {
         std::fprintf(stderr, "trovik: the resource script :/res/trovik.rc is missing\n");
         return 1;
     }
-    CWinApp* theApp = AfxGetApp();
     if (!theApp) {
         std::fprintf(stderr, "trovik: no application object\n");
         return 1;

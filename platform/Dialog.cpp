@@ -47,7 +47,7 @@ int CDialog::DoModal() {
     impl.result = IDCANCEL;
     impl.frame = ModalFrame{};
     impl.window = std::make_unique<DialogWindow>(this, it->second);
-    Attach(impl.window.get(), 0);
+    Attach(HandleOf(impl.window.get()), 0);
     impl.frame.widget = impl.window.get();
     impl.frame.dialog = this;
     impl.running = true;
@@ -127,7 +127,7 @@ void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {}
 
 void CDialog::OnSysCommand(UINT id, LPARAM /*lParam*/) {
     DialogWindow* window = m_impl->window.get();
-    switch (id & 0xFFF0) {
+    switch (id & SC_MASK) {
         case SC_CLOSE:
             // Closing a dialog is its Cancel.
             DispatchCommand(this, IDCANCEL);
@@ -158,9 +158,6 @@ ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-// ---------------------------------------------------------------------------------------------
-// Data exchange
-
 namespace {
 
 QWidget* ExchangeControl(CDataExchange* pDX, int id) {
@@ -177,14 +174,14 @@ QWidget* ExchangeControl(CDataExchange* pDX, int id) {
 }  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
-    if (control.Widget()) {
+    if (control.GetSafeHwnd()) {
         return;
     }
     QWidget* widget = ExchangeControl(pDX, id);
     if (!widget) {
         return;
     }
-    control.Attach(widget, id);
+    control.Attach(HandleOf(widget), id);
     DialogAccess::Bound(pDX->m_pDlgWnd).push_back(&control);
 }
 
@@ -194,7 +191,7 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
         return;
     }
     CWnd wnd;
-    wnd.Attach(widget, id);
+    wnd.Attach(HandleOf(widget), id);
     if (pDX->m_bSaveAndValidate) {
         wnd.GetWindowText(value);
     } else {
@@ -209,7 +206,7 @@ void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
         return;
     }
     CWnd wnd;
-    wnd.Attach(widget, id);
+    wnd.Attach(HandleOf(widget), id);
     if (pDX->m_bSaveAndValidate) {
         wnd.GetWindowText(value);
     } else {

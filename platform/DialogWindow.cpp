@@ -24,8 +24,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kDsCenter = 0x800;
-
 // A group box drawn as a frame with its title, under every other control and transparent
 // to the mouse, so that it never takes the controls inside it as children.
 class GroupFrame : public QWidget {
@@ -156,10 +154,15 @@ void SetButtonLabel(QWidget* widget, const QString& text) {
     if (!button) {
         return;
     }
-    button->setProperty("trovikText", text);
     // Named by its text as one line, whatever breaks the label shows.
     button->setAccessibleName(WithoutMnemonics(text).simplified());
-    if (button->property("trovikStyle").toUInt() & rc::BS_MULTILINE) {
+    ControlState* state = StateOf(button);
+    if (!state) {
+        button->setText(text);
+        return;
+    }
+    state->text = text;
+    if (state->style & rc::BS_MULTILINE) {
         button->setText(WrapLines(text, QFontMetrics(button->font()), button->width() - 8));
     } else {
         button->setText(text);
@@ -194,7 +197,7 @@ DialogWindow::DialogWindow(CDialog* owner, const rc::DialogTemplate& tmpl)
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     QPoint at;
-    if ((tmpl.rect.x == 0 && tmpl.rect.y == 0) || (tmpl.style & kDsCenter)) {
+    if ((tmpl.rect.x == 0 && tmpl.rect.y == 0) || (tmpl.style & rc::DS_CENTER)) {
         at = avail.center() - QPoint(width() / 2, height() / 2);
     } else {
         at = avail.topLeft() +
@@ -287,7 +290,6 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
             auto* label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
             const bool noPrefix = c.style & rc::SS_NOPREFIX;
-            label->setProperty("trovikNoPrefix", noPrefix);
             label->setText(noPrefix ? text : WithoutMnemonics(text));
             const std::uint32_t type = c.style & rc::SS_TYPEMASK;
             Qt::Alignment align = Qt::AlignTop | Qt::AlignLeft;
@@ -304,7 +306,8 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
         }
         case rc::ControlKind::Icon: {
             HICON icon = IconResource(c.imageId);
-            w = new Picture(icon ? icon->icon.pixmap(32, 32) : QPixmap(), QPixmap(), false, this);
+            w = new Picture(icon ? icon->icon.pixmap(kIconPixels, kIconPixels) : QPixmap(),
+                            QPixmap(), false, this);
             focus = Qt::NoFocus;
             break;
         }
@@ -344,7 +347,7 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
             break;
         case rc::ControlKind::ComboBox: {
             auto* combo = new QComboBox(this);
-            combo->setEditable((c.style & 0x3) != rc::CBS_DROPDOWNLIST);
+            combo->setEditable((c.style & rc::CBS_TYPEMASK) != rc::CBS_DROPDOWNLIST);
             combo->setInsertPolicy(QComboBox::NoInsert);
             if (combo->isEditable()) {
                 // The list offers its own entries that begin with what the user types,
@@ -376,14 +379,12 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
             break;
         }
     }
-    w->setProperty("trovikId", id);
-    w->setProperty("trovikStyle", static_cast<uint>(c.style));
-    w->setProperty("trovikText", text);
-    w->setProperty("trovikGroup", group);
+    ControlState state{.id = id, .style = c.style, .text = text, .group = group};
     if (c.kind == rc::ControlKind::GroupBox || c.kind == rc::ControlKind::Icon ||
         c.kind == rc::ControlKind::Bitmap) {
-        w->setProperty("trovikRole", RoleOfDrawnControl(c.kind));
+        state.role = RoleOfDrawnControl(c.kind);
     }
+    m_states[w] = state;
     w->setGeometry(r.x, r.y, r.w, height);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         SetButtonLabel(button, text);
@@ -397,6 +398,16 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
     }
     w->installEventFilter(this);
     return w;
+}
+
+ControlState* DialogWindow::State(const QWidget* control) {
+    const auto it = m_states.find(control);
+    return it == m_states.end() ? nullptr : &it->second;
+}
+
+ControlState* StateOf(const QWidget* control) {
+    auto* window = control ? dynamic_cast<DialogWindow*>(control->parentWidget()) : nullptr;
+    return window ? window->State(control) : nullptr;
 }
 
 QWidget* DialogWindow::Control(int id) const {
@@ -420,7 +431,7 @@ CWnd* DialogWindow::Wrapper(int id) {
         } else {
             wrapper = std::make_unique<CStatic>();
         }
-        wrapper->Attach(w, id);
+        wrapper->Attach(HandleOf(w), id);
     }
     return wrapper.get();
 }
@@ -465,7 +476,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // The combo box's edit field has the focus on behalf of the combo box.
         for (QObject* o = watched; o && o != this; o = o->parent()) {
-            if (o->parent() == this && o->property("trovikId").isValid()) {
+            if (o->parent() == this && State(qobject_cast<QWidget*>(o))) {
                 static_cast<FocusRing*>(m_focusRing)->Surround(static_cast<QWidget*>(o));
                 // The lines drawn on the dialog stay on top, exactly where they were drawn.
                 m_overlay->raise();
@@ -488,14 +499,15 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
         // A multi-line edit that wants Enter keeps it for a new line.
         QWidget* focus = focusWidget();
-        if (qobject_cast<QPlainTextEdit*>(focus) &&
-            (focus->property("trovikStyle").toUInt() & rc::ES_WANTRETURN)) {
+        const ControlState* focusState = StateOf(focus);
+        if (qobject_cast<QPlainTextEdit*>(focus) && focusState &&
+            (focusState->style & rc::ES_WANTRETURN)) {
             return false;
         }
         // A focused push button takes the place of the default button.
         int id = m_defaultId;
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
-            id = b->property("trovikId").toInt();
+        if (const ControlState* button = StateOf(qobject_cast<QPushButton*>(focusWidget()))) {
+            id = button->id;
         }
         Command(id);
         return true;
@@ -528,11 +540,15 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
 // The arrows walk the radio buttons of the focused one's group in template order, round from
 // the last to the first, and click the one they reach, so the check moves with the focus.
 void DialogWindow::MoveInRadioGroup(QRadioButton* from, bool forward) {
-    const int group = from->property("trovikGroup").toInt();
+    const ControlState* fromState = State(from);
+    if (!fromState) {
+        return;
+    }
     std::vector<QRadioButton*> radios;
     for (QWidget* w : m_order) {
         auto* radio = qobject_cast<QRadioButton*>(w);
-        if (radio && radio->property("trovikGroup").toInt() == group) {
+        const ControlState* state = State(w);
+        if (radio && state && state->group == fromState->group) {
             radios.push_back(radio);
         }
     }

@@ -10,7 +10,7 @@ int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXICON:
         case SM_CYICON:
-            return 32;
+            return kIconPixels;
         default:
             return 0;
     }
@@ -103,7 +103,7 @@ void CDC::LineTo(int x, int y) {
     if (!window) {
         return;
     }
-    const QPoint origin = m_pWnd->Widget()->mapTo(window, QPoint(0, 0));
+    const QPoint origin = WidgetOf(m_pWnd)->mapTo(window, QPoint(0, 0));
     if (dynamic_cast<CClientDC*>(this)) {
         if (window->Overlay()) {
             window->Overlay()->AddLine(from + origin, to + origin, *m_pPen);
@@ -119,8 +119,8 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon) {
         return FALSE;
     }
     if (QPainter* painter = window->Painter(); painter && !dynamic_cast<CClientDC*>(this)) {
-        const QPoint origin = m_pWnd->Widget()->mapTo(window, QPoint(0, 0));
-        painter->drawPixmap(origin + QPoint(x, y), icon->icon.pixmap(32, 32));
+        const QPoint origin = WidgetOf(m_pWnd)->mapTo(window, QPoint(0, 0));
+        painter->drawPixmap(origin + QPoint(x, y), icon->icon.pixmap(kIconPixels, kIconPixels));
     }
     return TRUE;
 }
@@ -133,9 +133,6 @@ CClientDC::~CClientDC() = default;
 
 CBitmapDC::CBitmapDC(CBitmap* bitmap) : CDC(bitmap) {}
 CBitmapDC::~CBitmapDC() = default;
-
-// ---------------------------------------------------------------------------------------------
-// Bitmaps
 
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
@@ -162,16 +159,13 @@ int CBitmap::Height() const {
     return m_picture ? static_cast<int>(m_picture->image.deviceIndependentSize().height()) : 0;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The overlay
-
 namespace platform {
 
 DialogWindow* WindowOf(const CWnd* wnd) {
-    if (!wnd || !wnd->Widget()) {
+    if (!wnd || !WidgetOf(wnd)) {
         return nullptr;
     }
-    return dynamic_cast<DialogWindow*>(wnd->Widget()->window());
+    return dynamic_cast<DialogWindow*>(WidgetOf(wnd)->window());
 }
 
 OverlayWidget::OverlayWidget(QWidget* parent) : QWidget(parent) {

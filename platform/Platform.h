@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
-// ---------------------------------------------------------------------------------------------
-// Basic types and constants
 using BOOL = int;
 using UINT = unsigned int;
 using WPARAM = std::uintptr_t;
@@ -24,6 +20,8 @@ using HDC = void*;
 struct IconHandle;  // an icon loaded from the program's resources
 using HICON = IconHandle*;
 using HCURSOR = HICON;
+struct WindowHandle;  // the toolkit's window behind a CWnd, opaque to the dialog classes
+using HWND = WindowHandle*;
 
 #ifndef TRUE
 #define TRUE 1
@@ -51,6 +49,10 @@ constexpr int IDCANCEL = 2;
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_SEPARATOR = 0x0800;
 
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
 
@@ -61,6 +63,8 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT BN_CLICKED = 0;
 
+// The low four bits of a system command are the system's own; handlers compare the rest.
+constexpr UINT SC_MASK = 0xFFF0;
 constexpr UINT SC_MOVE = 0xF010;
 constexpr UINT SC_MINIMIZE = 0xF020;
 constexpr UINT SC_CLOSE = 0xF060;
@@ -72,8 +76,7 @@ constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 int GetSystemMetrics(int index);
 
-// ---------------------------------------------------------------------------------------------
-// CString: text as UTF-8 bytes; == compares case-sensitively.
+// Text as UTF-8 bytes; == compares case-sensitively.
 class CString {
 public:
     CString() = default;
@@ -102,8 +105,6 @@ private:
     std::string m_text;
 };
 
-// ---------------------------------------------------------------------------------------------
-// Windows and controls
 class CMenu;
 class CDataExchange;
 
@@ -120,8 +121,8 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    // A modal box with the text, the program's name as caption (when none is given) and one
-    // OK button. Returns IDOK.
+    // A modal box with the text, the application's name (CWinApp::m_pszAppName) as caption
+    // when none is given, and one OK button. Returns IDOK.
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = 0);
 
     CWnd* GetDlgItem(int id) const;
@@ -148,12 +149,12 @@ public:
     // message map. With revert TRUE the menu goes back to its default items.
     CMenu* GetSystemMenu(BOOL revert);
 
-    QWidget* Widget() const { return m_pWidget; }
-    void Attach(QWidget* widget, int id);  // binds this object to a live widget
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    void Attach(HWND window, int id);  // binds this object to a live window
     void Detach();
 
 protected:
-    QWidget* m_pWidget = nullptr;
+    HWND m_hWnd = nullptr;
     int m_nID = 0;
     std::unique_ptr<CMenu> m_pSysMenu;
 };
@@ -204,8 +205,6 @@ private:
     std::vector<Item> m_items;
 };
 
-// ---------------------------------------------------------------------------------------------
-// Drawing
 class CPen {
 public:
     CPen() = default;
@@ -288,7 +287,6 @@ public:
     ~CBitmapDC() override;
 };
 
-// ---------------------------------------------------------------------------------------------
 // Message maps: a per-class table of (message, notification, control id, handler), searched
 // from the most derived class to the base.
 class CCmdTarget;
@@ -359,8 +357,6 @@ private:
          return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(t)->OnQueryDragIcon()); \
      }},
 
-// ---------------------------------------------------------------------------------------------
-// Dialogs
 class CDataExchange {
 public:
     CDataExchange(class CDialog* dialog, BOOL saveAndValidate)
@@ -414,8 +410,6 @@ private:
     friend struct DialogAccess;
 };
 
-// ---------------------------------------------------------------------------------------------
-// The application
 class CWinApp : public CCmdTarget {
 public:
     explicit CWinApp(LPCTSTR appName = nullptr);
@@ -427,7 +421,9 @@ public:
     void Enable3dControls() {}
 
     CWnd* m_pMainWnd = nullptr;
-    LPCTSTR m_pszAppName;  // the default caption of message boxes: "Trovik" unless given
+    // The program's name: the default caption of message boxes and the name the toolkit
+    // knows the program by. Null leaves both to the toolkit (the executable's name).
+    LPCTSTR m_pszAppName;
     // What the help command (F1) shows; the application may set its own text.
     CString m_strHelpText = "No help is available for this window.";
 
@@ -443,17 +439,11 @@ inline void AfxEnableControlContainer() {}
 // or malformed (the reason goes to standard error).
 int AfxWinMain(int argc, char** argv);
 
-// ---------------------------------------------------------------------------------------------
-// Printing
 // Prints text (lines separated by '\n', tabs kept) under a bold title, and the picture (when
 // given) below the text, as wide as the page's text: opens the print dialog owned by owner's
 // window and prints on the chosen printer or into a PDF file. Returns TRUE only when the job
 // was handed over; FALSE when the user cancelled or printing failed.
-// With the environment variable TROVIK_PRINT_TO_PDF set to a path (or after
-// SetPrintToPdfForTesting), no dialog opens and the document goes straight to that PDF file.
+// With the environment variable TROVIK_PRINT_TO_PDF set to a path, no dialog opens and the
+// document goes straight to that PDF file.
 BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text,
                        const CBitmap* picture = nullptr);
-void SetPrintToPdfForTesting(const std::string& path);  // empty: back to the print dialog
-
-// Number of DoModal loops running right now (0 when no dialog is open).
-int PlatformModalDepth();

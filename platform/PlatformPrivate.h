@@ -2,6 +2,7 @@
 
 // Qt side of the platform, shared by its sources; never included by the dialog classes.
 
+#include <QAccessible>
 #include <QColor>
 #include <QEventLoop>
 #include <QIcon>
@@ -23,6 +24,9 @@ class QButtonGroup;
 class QRadioButton;
 class QPainter;
 
+// The size of an icon on a dialog, as GetSystemMetrics(SM_CXICON) reports it.
+constexpr int kIconPixels = 32;
+
 struct IconHandle {
     QIcon icon;
 };
@@ -32,6 +36,17 @@ struct CBitmap::Picture {
 };
 
 namespace platform {
+
+// A window handle is the QWidget itself, seen from outside as an opaque pointer.
+inline QWidget* WidgetOf(HWND handle) {
+    return reinterpret_cast<QWidget*>(handle);
+}
+inline QWidget* WidgetOf(const CWnd* wnd) {
+    return wnd ? WidgetOf(wnd->GetSafeHwnd()) : nullptr;
+}
+inline HWND HandleOf(QWidget* widget) {
+    return reinterpret_cast<HWND>(widget);
+}
 
 QString ToQt(const char* text);
 QString ToQt(const std::string& text);
@@ -45,6 +60,19 @@ QPixmap BitmapResource(int id);
 QPixmap DoubleSizeBitmapResource(int id);
 HICON IconResource(int id);
 void ReleaseResources();
+
+// What the platform keeps about a control of a dialog beside its widget.
+struct ControlState {
+    int id = 0;
+    std::uint32_t style = 0;  // the template's style bits
+    QString text;             // as last set, mnemonic marks kept
+    int group = 0;            // radio buttons of one group share it (WS_GROUP starts one)
+    // The role screen readers are told for a control the platform draws itself (group box,
+    // picture); NoRole leaves the widget's own.
+    QAccessible::Role role = QAccessible::NoRole;
+};
+// The state of a dialog's control, or null for a widget that is not one.
+ControlState* StateOf(const QWidget* control);
 
 // Text of a control label with its mnemonic marks taken out ("&&" stays one '&').
 QString WithoutMnemonics(const QString& text);
@@ -90,6 +118,7 @@ public:
     const rc::DialogTemplate& Template() const { return m_template; }
     // The controls, one for each of the template's, in its order.
     const std::vector<QWidget*>& Controls() const { return m_order; }
+    ControlState* State(const QWidget* control);
     rc::BaseUnits Units() const { return m_units; }
     QPainter* Painter() const { return m_painter; }
     void OpenSystemMenu(QPoint globalPos);
@@ -114,12 +143,14 @@ private:
     void PostSysCommand(UINT id);
 
     CDialog* m_owner;
-    const rc::DialogTemplate& m_template;
+    // A copy: the script in use may be replaced while the dialog is open.
+    const rc::DialogTemplate m_template;
     rc::BaseUnits m_units;
     OverlayWidget* m_overlay = nullptr;
     QWidget* m_focusRing = nullptr;
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_order;  // every control, in template order
+    std::map<const QWidget*, ControlState> m_states;
     std::map<int, QButtonGroup*> m_radioGroups;
     std::map<int, std::unique_ptr<CWnd>> m_wrappers;
     int m_defaultId = IDOK;
@@ -132,9 +163,9 @@ private:
 // field is named by the static text on its left or just above it, a picture by the group box
 // around it (else by the caption), every control inside a group box is described by its title.
 void NameControls(DialogWindow& window);
-// The role of a control the platform draws itself (group box, picture); set as the widget's
-// "trovikRole" when it is made, before anything asks for its accessible interface.
-int RoleOfDrawnControl(rc::ControlKind kind);
+// The role of a control the platform draws itself (group box, picture); kept in its state when
+// it is made, before anything asks for its accessible interface.
+QAccessible::Role RoleOfDrawnControl(rc::ControlKind kind);
 // Makes dialog windows known to screen readers as dialogs with their caption and controls.
 void InstallAccessibility();
 

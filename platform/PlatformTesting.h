@@ -20,6 +20,18 @@ struct OpenModalWindow {
     bool ended = false;  // ended, its loop waiting for the running handler to return
 };
 
+// The toolkit's window behind a window object, and the handle of a toolkit window, for
+// binding a CWnd to a control the test found.
+QWidget* PlatformWidget(const CWnd& wnd);
+HWND PlatformHandle(QWidget* widget);
+
+// Number of DoModal loops running right now (0 when no dialog is open).
+int PlatformModalDepth();
+
+// Sends the next documents PrintTextDocument prints straight to this PDF file, without the
+// print dialog; an empty path goes back to the print dialog.
+void SetPrintToPdfForTesting(const std::string& path);
+
 // Fonts, the program's resource script (when compiled in) and the application font. Called
 // by AfxWinMain; a test main calls it after creating the QApplication. Returns FALSE with
 // a message on standard error when a script is present but malformed.

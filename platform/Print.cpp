@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "PlatformPrivate.h"
+#include "PlatformTesting.h"
 
 using namespace platform;
 
@@ -49,7 +50,7 @@ BOOL PrintTextDocument(CWnd* owner, const CString& title, const CString& text,
         if (Aborting()) {
             return FALSE;
         }
-        QWidget* parent = owner && owner->Widget() ? owner->Widget()->window() : nullptr;
+        QWidget* parent = WidgetOf(owner) ? WidgetOf(owner)->window() : nullptr;
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle("Print");
         if (dialog.exec() != QDialog::Accepted) {

@@ -12,8 +12,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int kSwHide = 0;
-constexpr int kSwMinimize = 6;
+// The low word of a WM_COMMAND's wParam is the control id; the high word the notification.
+constexpr WPARAM kCommandIdMask = 0xFFFF;
 
 // Order of a sorted list: letters without regard to case, punctuation before digits and
 // digits before letters, as the list controls the templates were made for sort them.
@@ -58,46 +58,44 @@ QString AsTyped(QString text) {
 }
 
 QComboBox* Combo(const CWnd* wnd) {
-    return qobject_cast<QComboBox*>(wnd->Widget());
+    return qobject_cast<QComboBox*>(WidgetOf(wnd));
 }
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// CWnd
-
 CWnd::~CWnd() = default;
 
-void CWnd::Attach(QWidget* widget, int id) {
-    m_pWidget = widget;
+void CWnd::Attach(HWND window, int id) {
+    m_hWnd = window;
     m_nID = id;
 }
 
 void CWnd::Detach() {
-    m_pWidget = nullptr;
+    m_hWnd = nullptr;
     m_pSysMenu.reset();
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
-    DialogWindow* window = dynamic_cast<DialogWindow*>(m_pWidget);
+    DialogWindow* window = dynamic_cast<DialogWindow*>(WidgetOf(this));
     return window ? window->Wrapper(id) : nullptr;
 }
 
 void CWnd::SetWindowText(LPCTSTR text) {
-    if (!m_pWidget) {
+    QWidget* const widget = WidgetOf(this);
+    if (!widget) {
         return;
     }
     const QString t = ToQt(text);
-    if (m_pWidget->isWindow()) {
-        m_pWidget->setWindowTitle(t);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+    if (widget->isWindow()) {
+        widget->setWindowTitle(t);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(t);
         edit->setCursorPosition(0);
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         QString plain = t;
         plain.remove('\r');
         multi->setPlainText(WithWholeArrows(plain));
-    } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
             combo->setEditText(t);
             combo->lineEdit()->setCursorPosition(0);
@@ -105,33 +103,38 @@ void CWnd::SetWindowText(LPCTSTR text) {
             combo->setCurrentIndex(combo->findText(t, Qt::MatchFixedString));
         }
     } else {
-        m_pWidget->setProperty("trovikText", t);
-        if (auto* label = qobject_cast<QLabel*>(m_pWidget)) {
-            label->setText(m_pWidget->property("trovikNoPrefix").toBool() ? t
-                                                                          : WithoutMnemonics(t));
-        } else if (qobject_cast<QAbstractButton*>(m_pWidget)) {
-            SetButtonLabel(m_pWidget, t);
+        ControlState* state = StateOf(widget);
+        if (state) {
+            state->text = t;
         }
-        m_pWidget->update();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            const bool noPrefix = state && (state->style & rc::SS_NOPREFIX);
+            label->setText(noPrefix ? t : WithoutMnemonics(t));
+        } else if (qobject_cast<QAbstractButton*>(widget)) {
+            SetButtonLabel(widget, t);
+        }
+        widget->update();
     }
 }
 
 void CWnd::GetWindowText(CString& text) const {
-    if (!m_pWidget) {
+    QWidget* const widget = WidgetOf(this);
+    if (!widget) {
         text.Empty();
         return;
     }
     QString t;
-    if (m_pWidget->isWindow()) {
-        t = m_pWidget->windowTitle();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+    if (widget->isWindow()) {
+        t = widget->windowTitle();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         t = edit->text();
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         t = AsTyped(multi->toPlainText());
-    } else if (auto* combo = qobject_cast<QComboBox*>(m_pWidget)) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         t = combo->currentText();
     } else {
-        t = m_pWidget->property("trovikText").toString();
+        const ControlState* state = StateOf(widget);
+        t = state ? state->text : QString();
     }
     text = FromQt(t);
 }
@@ -141,80 +144,91 @@ int CWnd::GetDlgCtrlID() const {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
+    QWidget* const widget = WidgetOf(this);
     if (!rect) {
         return;
     }
     *rect = CRect{};
-    if (m_pWidget) {
-        rect->right = m_pWidget->width();
-        rect->bottom = m_pWidget->height();
+    if (widget) {
+        rect->right = widget->width();
+        rect->bottom = widget->height();
     }
 }
 
 BOOL CWnd::IsIconic() const {
-    return m_pWidget && m_pWidget->window()->isMinimized();
+    QWidget* const widget = WidgetOf(this);
+    return widget && widget->window()->isMinimized();
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    return m_pWidget && m_pWidget->isVisible();
+    QWidget* const widget = WidgetOf(this);
+    return widget && widget->isVisible();
 }
 
 void CWnd::ShowWindow(int show) {
-    if (!m_pWidget) {
+    QWidget* const widget = WidgetOf(this);
+    if (!widget) {
         return;
     }
-    if (show == kSwHide) {
-        m_pWidget->hide();
-    } else if (show == kSwMinimize && m_pWidget->isWindow()) {
-        m_pWidget->showMinimized();
+    if (show == SW_HIDE) {
+        widget->hide();
+    } else if (show == SW_MINIMIZE && widget->isWindow()) {
+        widget->showMinimized();
     } else {
-        m_pWidget->show();
+        widget->show();
     }
 }
 
 void CWnd::EnableWindow(BOOL enable) {
-    if (m_pWidget) {
-        m_pWidget->setEnabled(enable != FALSE);
+    QWidget* const widget = WidgetOf(this);
+    if (widget) {
+        widget->setEnabled(enable != FALSE);
     }
 }
 
 void CWnd::SetFocus() {
-    if (m_pWidget) {
-        m_pWidget->setFocus(Qt::OtherFocusReason);
+    QWidget* const widget = WidgetOf(this);
+    if (widget) {
+        widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void CWnd::SetAccessibleName(LPCTSTR name) {
-    if (m_pWidget) {
-        m_pWidget->setAccessibleName(ToQt(name));
+    QWidget* const widget = WidgetOf(this);
+    if (widget) {
+        widget->setAccessibleName(ToQt(name));
     }
 }
 
 void CWnd::Invalidate(BOOL /*erase*/) {
-    if (m_pWidget) {
-        m_pWidget->update();
+    QWidget* const widget = WidgetOf(this);
+    if (widget) {
+        widget->update();
     }
 }
 
 void CWnd::UpdateWindow() {
-    if (m_pWidget) {
-        m_pWidget->repaint();
+    QWidget* const widget = WidgetOf(this);
+    if (widget) {
+        widget->repaint();
     }
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL /*big*/) {
-    if (m_pWidget && icon) {
-        m_pWidget->window()->setWindowIcon(icon->icon);
+    QWidget* const widget = WidgetOf(this);
+    if (widget && icon) {
+        widget->window()->setWindowIcon(icon->icon);
     }
     return nullptr;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    QWidget* const widget = WidgetOf(this);
     auto* dialog = dynamic_cast<CDialog*>(this);
     switch (message) {
         case WM_COMMAND:
             if (dialog) {
-                DispatchCommand(dialog, static_cast<UINT>(wParam & 0xFFFF));
+                DispatchCommand(dialog, static_cast<UINT>(wParam & kCommandIdMask));
             }
             return 0;
         case WM_SYSCOMMAND:
@@ -223,8 +237,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_PAINT:
-            if (m_pWidget) {
-                m_pWidget->update();
+            if (widget) {
+                widget->update();
             }
             return 0;
         default:
@@ -234,7 +248,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {
-    auto* window = dynamic_cast<DialogWindow*>(m_pWidget);
+    auto* window = dynamic_cast<DialogWindow*>(WidgetOf(this));
     if (!window || !(window->Template().style & rc::WS_SYSMENU)) {
         return nullptr;
     }
@@ -253,24 +267,18 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     return m_pSysMenu.get();
 }
 
-// ---------------------------------------------------------------------------------------------
-// CMenu
-
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
     m_items.push_back({flags, (flags & MF_SEPARATOR) ? 0 : id, text});
     return TRUE;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Buttons and edits
-
 int CButton::GetCheck() const {
-    auto* button = qobject_cast<QAbstractButton*>(m_pWidget);
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(this));
     return button && button->isChecked() ? 1 : 0;
 }
 
 void CButton::SetCheck(int check) {
-    auto* button = qobject_cast<QAbstractButton*>(m_pWidget);
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(this));
     if (!button || !button->isCheckable()) {
         return;
     }
@@ -287,7 +295,8 @@ void CButton::SetCheck(int check) {
 }
 
 void CEdit::SetSel(int start, int end) {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+    QWidget* const widget = WidgetOf(this);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         const int length = static_cast<int>(edit->text().size());
         if (start < 0) {
             edit->deselect();
@@ -296,7 +305,7 @@ void CEdit::SetSel(int start, int end) {
         const int to = end < 0 || end > length ? length : end;
         const int from = std::min(start, length);
         edit->setSelection(from, to - from);
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         QTextCursor cursor = multi->textCursor();
         const int length = static_cast<int>(multi->toPlainText().size());
         if (start < 0) {
@@ -310,17 +319,15 @@ void CEdit::SetSel(int start, int end) {
 }
 
 void CEdit::ReplaceSel(LPCTSTR text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget)) {
+    QWidget* const widget = WidgetOf(this);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->insert(ToQt(text));
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(m_pWidget)) {
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         QString t = ToQt(text);
         t.remove('\r');
         multi->insertPlainText(t);
     }
 }
-
-// ---------------------------------------------------------------------------------------------
-// CComboBox
 
 int CComboBox::AddString(LPCTSTR text) {
     QComboBox* combo = Combo(this);
@@ -329,7 +336,8 @@ int CComboBox::AddString(LPCTSTR text) {
     }
     const std::string item = text ? text : "";
     int at = combo->count();
-    if (combo->property("trovikStyle").toUInt() & rc::CBS_SORT) {
+    const ControlState* state = StateOf(combo);
+    if (state && (state->style & rc::CBS_SORT)) {
         // After the equal items already there, so equal names keep their order of arrival.
         int lo = 0;
         int hi = combo->count();

@@ -57,7 +57,7 @@ constexpr StyleName kStyleNames[] = {
     {"DS_FIXEDSYS", 0x8},
     {"DS_NOFAILCREATE", 0x10},
     {"DS_CONTROL", 0x400},
-    {"DS_CENTER", 0x800},
+    {"DS_CENTER", DS_CENTER},
     {"DS_CENTERMOUSE", 0x1000},
     {"DS_CONTEXTHELP", 0x2000},
     {"DS_SHELLFONT", 0x48},

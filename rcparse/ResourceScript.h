@@ -68,6 +68,9 @@ constexpr std::uint32_t ES_AUTOHSCROLL = 0x80;
 constexpr std::uint32_t ES_READONLY = 0x800;
 constexpr std::uint32_t ES_WANTRETURN = 0x1000;
 
+constexpr std::uint32_t DS_CENTER = 0x800;
+
+constexpr std::uint32_t CBS_TYPEMASK = 0x3;
 constexpr std::uint32_t CBS_SIMPLE = 0x1;
 constexpr std::uint32_t CBS_DROPDOWN = 0x2;
 constexpr std::uint32_t CBS_DROPDOWNLIST = 0x3;

@@ -26,7 +26,7 @@ constexpr const char* kHelpText =
 
 }  // namespace
 
-CTrovikApp::CTrovikApp() : CWinApp(nullptr) {
+CTrovikApp::CTrovikApp() : CWinApp("Trovik") {
     m_strHelpText = kHelpText;
 }
 

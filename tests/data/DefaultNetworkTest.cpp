@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "CoutCapture.h"
 #include "NetworkFiles.h"
 #include "Requests.h"
 #include "WordReader.h"
+#include "WorkDir.h"
 
 namespace {
 
@@ -51,38 +53,30 @@ struct Leg {
 
 // Each test works in a fresh temporary directory holding a copy of the shipped network,
 // as the program's working directory does.
-class DefaultNetworkTest : public ::testing::Test {
+class DefaultNetworkTest : public WorkDirTest {
 protected:
+    DefaultNetworkTest() : WorkDirTest(ScratchRoot()) {}
+
     void SetUp() override {
-        m_previous = fs::current_path();
-        std::string pattern = (ScratchRoot() / "trovik-data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        for (const auto& entry : fs::directory_iterator(TROVIK_DATA_DIR)) {
-            if (entry.is_regular_file()) {
-                fs::copy_file(entry.path(), m_dir / entry.path().filename());
-            }
-        }
-        fs::current_path(m_dir);
+        WorkDirTest::SetUp();
+        CopyDefaultNetwork();
         m_network.LoadRoutes();
         m_network.LoadStopNames();
         m_stops = ReadWords(FileText(kBusStopFile));
         // The trip writer's trace would flood the test log.
-        m_savedCout = std::cout.rdbuf(m_trace.rdbuf());
+        m_trace.emplace();
     }
 
     void TearDown() override {
-        std::cout.rdbuf(m_savedCout);
-        fs::current_path(m_previous);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        m_trace.reset();
+        WorkDirTest::TearDown();
     }
 
     // Runs one search as the Search button does and returns the answer files.
     Answer Ask(const std::string& start, const std::string& dest, const std::string& company) {
         WriteQuery(start, dest, company);
         RunSearchRequest();
-        m_trace.str("");
+        m_trace->Clear();
         return {FileText(kResultFile), FileText(kXyFile)};
     }
 
@@ -217,10 +211,7 @@ protected:
     std::vector<std::string> m_stops;
 
 private:
-    fs::path m_previous;
-    fs::path m_dir;
-    std::ostringstream m_trace;
-    std::streambuf* m_savedCout = nullptr;
+    std::optional<CoutCapture> m_trace;
 };
 
 TEST_F(DefaultNetworkTest, StopListIsTheMapIndex) {

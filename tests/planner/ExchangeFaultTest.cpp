@@ -6,6 +6,7 @@
 
 #include "ExchangeFaultCase.h"
 #include "RoutePlanner.h"
+#include "RowName.h"
 #include "TestNetwork.h"
 #include "Unprivileged.h"
 #include "WorkDir.h"

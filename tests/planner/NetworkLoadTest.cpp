@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RoutePlanner.h"
+#include "RowName.h"
 #include "TestNetwork.h"
 #include "WorkDir.h"
 

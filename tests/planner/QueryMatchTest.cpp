@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RoutePlanner.h"
+#include "RowName.h"
 #include "TestNetwork.h"
 #include "WorkDir.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Requests.h"
+#include "RowName.h"
 #include "TestNetwork.h"
 #include "WorkDir.h"
 

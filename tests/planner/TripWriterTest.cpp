@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "CoutCapture.h"
 #include "Requests.h"
+#include "RowName.h"
 #include "TestNetwork.h"
 #include "WorkDir.h"
 

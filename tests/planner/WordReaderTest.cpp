@@ -5,6 +5,7 @@
 #include <string>
 
 #include "WordReader.h"
+#include "WorkDir.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ TEST(WordReaderTest, FailureIsStickyAndStoresNothing) {
 }
 
 TEST(WordReaderTest, ReadTextFileTellsMissingAndUnreadableFromEmpty) {
-    const auto dir = std::filesystem::temp_directory_path() / "trovik-read-text-file";
-    std::filesystem::remove_all(dir);
+    const TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
     std::filesystem::create_directories(dir / "folder.txt");
     std::ofstream(dir / "empty.txt").close();
     std::ofstream(dir / "text.txt") << "Beach Casino\n";
@@ -80,7 +81,6 @@ TEST(WordReaderTest, ReadTextFileTellsMissingAndUnreadableFromEmpty) {
     EXPECT_EQ(ReadTextFile((dir / "folder.txt").c_str()), std::nullopt);
     EXPECT_EQ(ReadTextFile((dir / "empty.txt").c_str()), std::string());
     EXPECT_EQ(ReadTextFile((dir / "text.txt").c_str()), "Beach Casino\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 // F1 reaches the application object's OnHelp through its message map.
 class TestApp : public CWinApp {
 public:
-    TestApp() : CWinApp(nullptr) { m_strHelpText = "Pick two stops."; }
+    TestApp() : CWinApp("Test program") { m_strHelpText = "Pick two stops."; }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
@@ -176,7 +176,7 @@ TEST(Dialog, DataExchangeBothWays) {
     EXPECT_EQ(dlg.m_strNotes, "one\ntwo");
     EXPECT_EQ(dlg.m_strChoice, "zo");
     // Bound controls let go of their windows when the dialog ends.
-    EXPECT_EQ(dlg.m_editLine.Widget(), nullptr);
+    EXPECT_EQ(PlatformWidget(dlg.m_editLine), nullptr);
     EXPECT_EQ(dlg.m_comboChoice.AddString("late"), CB_ERR);
 }
 
@@ -243,7 +243,7 @@ TEST(Dialog, AHeldEnterActsOnce) {
                    d.OnGui([&] {
                        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
                                         true);
-                       QCoreApplication::sendEvent(dlg.Widget()->focusWidget(), &repeat);
+                       QCoreApplication::sendEvent(PlatformWidget(dlg)->focusWidget(), &repeat);
                    });
                    EXPECT_EQ(d.ModalDepth(), 1);
                    EXPECT_EQ(dlg.m_okCalls, 0);
@@ -387,10 +387,15 @@ TEST(Dialog, MessageBoxCaptions) {
     DialogDriver driver;
     int answer = 0;
     std::vector<std::string> captions;
+    const std::string toolkitName = QCoreApplication::applicationName().toStdString();
     driver.Run(
         [&] {
             answer = dlg.MessageBox("Sorry");
             dlg.MessageBox("Text", "Own caption");
+            // An application without a name of its own leaves the caption to the toolkit.
+            g_testApp.m_pszAppName = nullptr;
+            dlg.MessageBox("Unnamed");
+            g_testApp.m_pszAppName = "Test program";
         },
         [&](DialogDriver& d) {
             ASSERT_TRUE(d.WaitForMessageBox());
@@ -399,9 +404,54 @@ TEST(Dialog, MessageBoxCaptions) {
             ASSERT_TRUE(d.WaitForMessageBox());
             captions.push_back(d.ActiveCaption());
             d.PressEscape();
+            ASSERT_TRUE(d.WaitForMessageBox());
+            captions.push_back(d.ActiveCaption());
+            d.PressEscape();
         });
     EXPECT_EQ(answer, IDOK);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Trovik", "Own caption"}));
+    EXPECT_FALSE(toolkitName.empty());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Test program", "Own caption", toolkitName}));
+}
+
+// An open dialog is built from its own copy of its template: a script installed meanwhile
+// (here one whose dialog 101 has no system menu) changes nothing of the open dialog.
+TEST(Dialog, KeepsItsTemplateWhenAnotherScriptIsInstalled) {
+    Install();
+    constexpr const char* kReplacement = R"(
+101 DIALOG 0, 0, 90, 40
+STYLE WS_POPUP | WS_CAPTION
+CAPTION "Replaced"
+BEGIN
+    PUSHBUTTON "Other", 1005, 10, 10, 40, 14
+END
+)";
+    CDialog dlg(101);
+    DialogDriver driver;
+    std::string installed = "not run";
+    bool hasSystemMenu = false;
+    driver.Run([&] { dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("Second"));
+                   d.OnGui([&] { installed = PlatformInstallScript(kReplacement); });
+                   d.OnGui([&] { hasSystemMenu = dlg.GetSystemMenu(TRUE) != nullptr; });
+                   EXPECT_EQ(
+                       d.SystemMenuItems(),
+                       (std::vector<std::pair<UINT, std::string>>{{SC_CLOSE, "&Close\tAlt+F4"}}));
+                   EXPECT_EQ(d.ActiveCaption(), "Second");
+                   EXPECT_TRUE(d.HasControl(1001));
+                   d.PressEscape();
+               });
+    EXPECT_EQ(installed, "");
+    EXPECT_TRUE(hasSystemMenu);
+    // The next dialog is built from the script now in use.
+    CDialog next(101);
+    driver.Run([&] { next.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog("Replaced"));
+                   EXPECT_TRUE(d.HasControl(1005));
+                   d.PressEscape();
+               });
+    Install();
 }
 
 TEST(Dialog, RadioButtonsFormGroupsUntilWsGroup) {
@@ -437,14 +487,12 @@ TEST(Dialog, MultiLineButtonKeepsItsText) {
     driver.Run([&] { dlg.DoModal(); },
                [&](DialogDriver& d) {
                    ASSERT_TRUE(d.WaitForDialog("First"));
-                   EXPECT_EQ(d.Text(1013), "A button whose label runs over lines");
-                   std::string shown;
-                   d.OnGui([&] {
-                       shown =
-                           qobject_cast<QAbstractButton*>(PlatformDialogControl(dlg.Widget(), 1013))
-                               ->text()
-                               .toStdString();
-                   });
+                   // The platform's reader gives the text as set; Qt shows it broken into
+                   // lines that fit the button.
+                   CString kept;
+                   d.OnGui([&] { dlg.GetDlgItem(1013)->GetWindowText(kept); });
+                   EXPECT_EQ(kept.Str(), "A button whose label runs over lines");
+                   const std::string shown = d.Text(1013);
                    EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
                    d.PressEscape();
                });

@@ -51,9 +51,9 @@ TEST(DialogUnits, ShippedPicturesLandOnTheirPixels) {
     const std::string script = ResourceText(":/res/trovik.rc");
     const QImage map(":/res/map.bmp");
     const QImage title(":/res/title.bmp");
-    if (script.empty() || map.isNull() || title.isNull()) {
-        GTEST_SKIP() << "the program's resources are not there yet";
-    }
+    ASSERT_FALSE(script.empty()) << "the program's resource script is not compiled in";
+    ASSERT_FALSE(map.isNull()) << ":/res/map.bmp";
+    ASSERT_FALSE(title.isNull()) << ":/res/title.bmp";
     ASSERT_EQ(PlatformInstallScript(script, ResourceText(":/res/resource.h")), "");
     const rc::DialogTemplate& main = [] {
         return rc::ParseResourceScript(ResourceText(":/res/trovik.rc"), "trovik.rc",
@@ -97,46 +97,45 @@ TEST(DialogUnits, ShippedPicturesLandOnTheirPixels) {
 // the shipped font.
 TEST(DialogUnits, ShippedTextsFitTheirBoxes) {
     const std::string script = ResourceText(":/res/trovik.rc");
-    if (script.empty()) {
-        GTEST_SKIP() << "the program's resources are not there yet";
-    }
+    ASSERT_FALSE(script.empty()) << "the program's resource script is not compiled in";
     ASSERT_EQ(PlatformInstallScript(script, ResourceText(":/res/resource.h")), "");
     for (const UINT id : {100u, 102u, 129u, 132u, 136u, 143u, 146u, 1004u}) {
         CDialog dlg(id);
         std::vector<std::string> clipped;
         DialogDriver driver;
-        driver.Run(
-            [&] { dlg.DoModal(); },
-            [&](DialogDriver& d) {
-                ASSERT_TRUE(d.WaitUntil([] { return PlatformModalDepth() == 1; },
-                                        "template " + std::to_string(id)));
-                d.OnGui([&] {
-                    // Run at the ratio its process was started with (QT_SCALE_FACTOR).
-                    const char* factor = std::getenv("QT_SCALE_FACTOR");
-                    EXPECT_EQ(dlg.Widget()->devicePixelRatioF(), factor ? std::atof(factor) : 1.0);
-                    for (QWidget* w : dlg.Widget()->findChildren<QWidget*>()) {
-                        bool fits = true;
-                        QString text;
-                        if (auto* label = qobject_cast<QLabel*>(w)) {
-                            text = label->text();
-                            fits = label->heightForWidth(label->width()) <= label->height();
-                        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-                            text = radio->text();
-                            fits = radio->sizeHint().width() <= radio->width();
-                        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-                            text = button->text();
-                            const QFontMetrics fm(button->font());
-                            const QRect need = fm.boundingRect(QRect(0, 0, 10000, 10000), 0, text);
-                            fits = need.width() + 4 <= button->width() &&
-                                   need.height() <= button->height();
-                        }
-                        if (!fits) {
-                            clipped.push_back(text.toStdString());
-                        }
-                    }
-                });
-                d.PressEscape();
-            });
+        driver.Run([&] { dlg.DoModal(); },
+                   [&](DialogDriver& d) {
+                       ASSERT_TRUE(d.WaitUntil([] { return PlatformModalDepth() == 1; },
+                                               "template " + std::to_string(id)));
+                       d.OnGui([&] {
+                           // Run at the ratio its process was started with (QT_SCALE_FACTOR).
+                           const char* factor = std::getenv("QT_SCALE_FACTOR");
+                           EXPECT_EQ(PlatformWidget(dlg)->devicePixelRatioF(),
+                                     factor ? std::atof(factor) : 1.0);
+                           for (QWidget* w : PlatformWidget(dlg)->findChildren<QWidget*>()) {
+                               bool fits = true;
+                               QString text;
+                               if (auto* label = qobject_cast<QLabel*>(w)) {
+                                   text = label->text();
+                                   fits = label->heightForWidth(label->width()) <= label->height();
+                               } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                                   text = radio->text();
+                                   fits = radio->sizeHint().width() <= radio->width();
+                               } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                                   text = button->text();
+                                   const QFontMetrics fm(button->font());
+                                   const QRect need =
+                                       fm.boundingRect(QRect(0, 0, 10000, 10000), 0, text);
+                                   fits = need.width() + 4 <= button->width() &&
+                                          need.height() <= button->height();
+                               }
+                               if (!fits) {
+                                   clipped.push_back(text.toStdString());
+                               }
+                           }
+                       });
+                       d.PressEscape();
+                   });
         EXPECT_TRUE(clipped.empty())
             << "template " << id << ": " << ::testing::PrintToString(clipped);
     }

@@ -86,7 +86,7 @@ TEST(ClientDC, WideLinesCoverExactPixelsInTheirColourAndStay) {
                    }
                    // A window added later goes under the lines too.
                    d.OnGui([&] {
-                       auto* cover = new QWidget(dlg.Widget());
+                       auto* cover = new QWidget(PlatformWidget(dlg));
                        cover->setAutoFillBackground(true);
                        cover->setPalette(QPalette(Qt::white));
                        cover->setGeometry(0, 50, 80, 30);
@@ -98,7 +98,7 @@ TEST(ClientDC, WideLinesCoverExactPixelsInTheirColourAndStay) {
                    d.ClickAt(120, 60);
                    d.Sync();
                    EXPECT_EQ(dlg.m_clicks, 1);
-                   EXPECT_EQ(PlatformOverlayLineCount(dlg.Widget()), 3);
+                   EXPECT_EQ(PlatformOverlayLineCount(PlatformWidget(dlg)), 3);
                    d.PressEscape();
                });
 }

@@ -9,6 +9,7 @@
 
 #include "PdfText.h"
 #include "Platform.h"
+#include "PlatformTesting.h"
 
 namespace {
 

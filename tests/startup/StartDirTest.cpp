@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "StartDir.h"
-#include "TempWorkDir.h"
+#include "WorkDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> names;
@@ -78,7 +68,7 @@ TEST(StartArguments, CommandLines) {
     }
 }
 
-class StartDir : public TempWorkDirTest {};
+class StartDir : public WorkDirTest {};
 
 TEST_F(StartDir, ChoiceOfTheWorkingDirectory) {
     using Source = WorkDirChoice::Source;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -423,6 +424,27 @@ bool DialogDriver::HasControl(int id, const std::string& caption) {
     return has;
 }
 
+std::string DialogDriver::ShownText(QWidget* control) {
+    // What the widget shows, not what the platform remembers: a fault in the platform's
+    // own reader must not hide one in what the user sees.
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return edit->text().toStdString();
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
+        return multi->toPlainText().toStdString();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        return combo->currentText().toStdString();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text().toStdString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text().toStdString();
+    }
+    return {};
+}
+
 std::string DialogDriver::Text(int id, const std::string& caption) {
     std::string text;
     OnGui([&]() {
@@ -431,12 +453,7 @@ std::string DialogDriver::Text(int id, const std::string& caption) {
             ADD_FAILURE() << "no control " << id;
             return;
         }
-        CWnd wnd;
-        wnd.Attach(w, id);
-        CString s;
-        wnd.GetWindowText(s);
-        wnd.Detach();
-        text = s.Str();
+        text = ShownText(w);
     });
     return text;
 }

@@ -89,7 +89,8 @@ public:
     void ClickAt(int x, int y, Qt::MouseButton button = Qt::LeftButton,
                  const std::string& caption = {});
 
-    // Reading controls
+    // Reading controls: what Qt shows, never through the platform's own readers.
+    //
     // Where the keyboard input goes: the active window's caption and the id of its focused
     // control (0 for a control outside the templates, such as a message box's button).
     struct Focus {
@@ -102,7 +103,11 @@ public:
     };
     Focus KeyboardFocus();
     bool HasControl(int id, const std::string& caption = {});
+    // An edit's or a combo box's text, a label's shown text, a button's label as Qt has it
+    // (with its mnemonic marks, and the line breaks of a multi-line button).
     std::string Text(int id, const std::string& caption = {});
+    // The same for a control at hand; GUI thread only (for WaitUntil conditions).
+    static std::string ShownText(QWidget* control);
     std::vector<std::string> ComboItems(int id, const std::string& caption = {});
     int ComboSelection(int id, const std::string& caption = {});
     bool IsChecked(int id, const std::string& caption = {});

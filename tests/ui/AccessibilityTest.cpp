@@ -14,7 +14,7 @@
 #include "ConfirmDlg.h"
 #include "DialogDriver.h"
 #include "DirectResultDlg.h"
-#include "NetworkDirTest.h"
+#include "ProgramTest.h"
 #include "PlatformTesting.h"
 #include "ResourceScript.h"
 #include "RouteChoiceDlg.h"
@@ -56,7 +56,7 @@ rc::ResourceScript ShippedScript() {
     return parsed.Ok() ? std::move(*parsed.script) : rc::ResourceScript{};
 }
 
-class AccessibilityTest : public NetworkDirTest {};
+class AccessibilityTest : public NetworkProgramTest {};
 
 // Every control of every dialog says what it is to a screen reader: a name that is neither
 // empty nor a bare number, and a role of its kind; the dialog itself is a dialog named by its

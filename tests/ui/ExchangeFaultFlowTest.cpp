@@ -5,8 +5,8 @@
 
 #include "DialogDriver.h"
 #include "ExchangeFaultCase.h"
-#include "NetworkDirTest.h"
 #include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "RouteChoiceDlg.h"
 #include "Trovik.h"
 #include "Unprivileged.h"
@@ -44,7 +44,7 @@ bool OnlyMainWithNothingDrawn() {
            PlatformOverlayLineCount(open[0].widget) == 0;
 }
 
-class ExchangeFaultFlowTest : public NetworkDirTest {
+class ExchangeFaultFlowTest : public NetworkProgramTest {
 protected:
     // The file as the refusal wants it, with the earlier answers in every other file.
     void Prepare(const FaultRow& row) {

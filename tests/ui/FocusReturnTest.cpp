@@ -4,7 +4,7 @@
 
 #include "BusRouteDlg.h"
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
+#include "ProgramTest.h"
 #include "TrovikDlg.h"
 #include "resource.h"
 
@@ -52,7 +52,7 @@ void EscapeAll(DialogDriver& d) {
     }
 }
 
-class FocusReturnTest : public NetworkDirTest {};
+class FocusReturnTest : public NetworkProgramTest {};
 
 // Whatever opens over a window and closes again, the keyboard focus goes back to the control
 // that had it, in the window below, so that the next key works there without a click.

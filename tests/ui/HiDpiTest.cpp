@@ -11,8 +11,9 @@
 
 #include "AnswerText.h"
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
 #include "NetworkFiles.h"
+#include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "RoutePlanner.h"
 #include "TrovikDlg.h"
 #include "WordReader.h"
@@ -48,7 +49,7 @@ double Distance(QPointF p, const Segment& s) {
     return std::hypot(d.x(), d.y());
 }
 
-class HiDpiTest : public NetworkDirTest {
+class HiDpiTest : public NetworkProgramTest {
 protected:
     struct Pictures {
         QImage before, drawn;
@@ -64,7 +65,7 @@ protected:
         driver.Run([&] { dlg.DoModal(); },
                    [&](DialogDriver& d) {
                        ASSERT_TRUE(d.WaitForDialog("Trovik"));
-                       d.OnGui([&] { p.ratio = dlg.Widget()->devicePixelRatioF(); });
+                       d.OnGui([&] { p.ratio = PlatformWidget(dlg)->devicePixelRatioF(); });
                        p.before = d.Grab("Trovik").convertToFormat(QImage::Format_RGB32);
                        d.OnGui([&] { dlg.DrawRouteOverlay(); });
                        p.drawn = d.Grab("Trovik").convertToFormat(QImage::Format_RGB32);
@@ -104,8 +105,9 @@ TEST_F(HiDpiTest, DrawnTripStaysOnItsStops) {
             planner.LoadTransfer();
             planner.WriteTrip();
         }
-        const std::vector<PathLeg> legs = ReadPathLegs(ReadFile("XY.txt"));
-        ASSERT_EQ(static_cast<int>(legs.size()), c.legs) << ReadFile("XY.txt");
+        const std::string xy = ReadFile("XY.txt").value_or("");
+        const std::vector<PathLeg> legs = ReadPathLegs(xy);
+        ASSERT_EQ(static_cast<int>(legs.size()), c.legs) << xy;
 
         std::vector<Segment> segments;
         std::vector<std::pair<QPointF, QRgb>> stops;

@@ -12,8 +12,8 @@
 
 #include "DialogDriver.h"
 #include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "TrovikDlg.h"
-#include "UiTestDir.h"
 #include "resource.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kAbout = "About Trovik";
 
 using Names = std::vector<std::string>;
 
-class MainDialog : public UiDirTest {
+class MainDialog : public ProgramTest {
 protected:
     // Runs one main dialog on its own while script drives it.
     static void RunMainDialog(const std::function<void(DialogDriver&)>& script) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
+#include "ProgramTest.h"
 #include "TrovikDlg.h"
 #include "resource.h"
 
@@ -28,7 +28,7 @@ struct Pick {
     std::vector<int> radios;
 };
 
-class MapStopsTest : public NetworkDirTest {
+class MapStopsTest : public NetworkProgramTest {
 protected:
     // Runs a main dialog, lets script work it, then closes it with Esc.
     static void RunMain(const std::function<void(DialogDriver&)>& script) {

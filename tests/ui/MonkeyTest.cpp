@@ -34,9 +34,9 @@
 
 #include "AnswerText.h"
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
 #include "NetworkFiles.h"
 #include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "Trovik.h"
 #include "WordReader.h"
 #include "resource.h"
@@ -539,15 +539,15 @@ void QuietPopupWarnings(QtMsgType type, const QMessageLogContext& context, const
     g_nextHandler(type, context, text);
 }
 
-class MonkeyTest : public NetworkDirTest {
+class MonkeyTest : public NetworkProgramTest {
 protected:
     void SetUp() override {
-        NetworkDirTest::SetUp();
+        NetworkProgramTest::SetUp();
         g_nextHandler = qInstallMessageHandler(QuietPopupWarnings);
     }
     void TearDown() override {
         qInstallMessageHandler(g_nextHandler);
-        NetworkDirTest::TearDown();
+        NetworkProgramTest::TearDown();
     }
 };
 

@@ -11,8 +11,8 @@
 
 #include "DialogDriver.h"
 #include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "Trovik.h"
-#include "UiTestDir.h"
 #include "resource.h"
 
 namespace {
@@ -41,16 +41,7 @@ std::string ActiveControlText(int id) {
         if (it->ended) {
             continue;
         }
-        QWidget* control = PlatformDialogControl(it->widget, id);
-        if (!control) {
-            return {};
-        }
-        CWnd wnd;
-        wnd.Attach(control, id);
-        CString text;
-        wnd.GetWindowText(text);
-        wnd.Detach();
-        return text.Str();
+        return DialogDriver::ShownText(PlatformDialogControl(it->widget, id));
     }
     return {};
 }
@@ -120,13 +111,12 @@ void MakeMove(DialogDriver& d, Move move, Screen from) {
     return ::testing::AssertionFailure();
 }
 
-class Navigation : public UiDirTest {
+class Navigation : public ProgramTest {
 protected:
     void SetUp() override {
-        UiDirTest::SetUp();
+        ProgramTest::SetUp();
         // A whole network: a faulty one would be reported when the main dialog first opens.
-        m_network = CopyNetwork();
-        std::sort(m_network.begin(), m_network.end());
+        m_network = CopyDefaultNetwork();
     }
 
     std::vector<std::string> m_network;
@@ -269,7 +259,8 @@ TEST_F(Navigation, TenThousandMoves) {
         expected = kMain;
         if (screen.caption == kMain) {
             CWnd start;
-            start.Attach(PlatformDialogControl(screen.widget, IDC_COMBO_START), IDC_COMBO_START);
+            start.Attach(PlatformHandle(PlatformDialogControl(screen.widget, IDC_COMBO_START)),
+                         IDC_COMBO_START);
             start.SetWindowText(kMarker);
             start.Detach();
             id = (resets++ % 2 == 0) ? IDC_RESET : IDC_BACK;

@@ -8,7 +8,7 @@
 #include "NetworkReport.h"
 #include "PlatformTesting.h"
 #include "Trovik.h"
-#include "UiTestDir.h"
+#include "ProgramTest.h"
 #include "resource.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTitle = "Bus Route";
 constexpr const char* kMain = "Trovik";
 
-class NetworkReportTest : public UiDirTest {
+class NetworkReportTest : public ProgramTest {
 protected:
     // Replaces every occurrence of from in a file of the working directory.
     static void ReplaceInFile(const std::string& name, const std::string& from,
@@ -78,7 +78,7 @@ TEST_F(NetworkReportTest, Text) {
         for (const auto& entry : std::filesystem::directory_iterator(".")) {
             std::filesystem::remove(entry.path());
         }
-        CopyNetwork();
+        CopyDefaultNetwork();
         row.edit();
         std::optional<std::string> expected = row.expected;
         if (expected) {
@@ -92,7 +92,7 @@ TEST_F(NetworkReportTest, Text) {
 // The report comes once per run, as the main dialog first opens; later main dialogs of the
 // run (after Back and Enter, or a search) say nothing more.
 TEST_F(NetworkReportTest, OnceWhenTheMainDialogFirstOpens) {
-    CopyNetwork();
+    CopyDefaultNetwork();
     std::filesystem::remove("21");
     const std::string report = NetworkReportText(m_dir).value_or("");
     ASSERT_NE(report, "");
@@ -116,7 +116,7 @@ TEST_F(NetworkReportTest, OnceWhenTheMainDialogFirstOpens) {
 // A network written in Windows-1252: the lists show the name readably, and the search finds
 // the stop because INPUT.txt holds the file's own bytes.
 TEST_F(NetworkReportTest, WindowsNamesAreShownAndFound) {
-    CopyNetwork();
+    CopyDefaultNetwork();
     for (const char* name : {"BusStop.txt", "BROWNname.txt", "BROWNname2.txt"}) {
         ReplaceInFile(name, "Casino", "Cas\xEDno");
     }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
 #include "NetworkFiles.h"
 #include "OverlayPixels.h"
 #include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "TrovikDlg.h"
 #include "resource.h"
 
@@ -29,7 +29,7 @@ struct Pictures {
     int lines = 0;
 };
 
-class OverlayTest : public NetworkDirTest {
+class OverlayTest : public NetworkProgramTest {
 protected:
     // Opens a main dialog, draws XY.txt on it and takes its picture before, right after, and
     // after the whole dialog has been painted again.
@@ -47,7 +47,7 @@ protected:
                        d.OnGui([&] {
                            dlg.Invalidate();
                            dlg.UpdateWindow();
-                           pictures.lines = PlatformOverlayLineCount(dlg.Widget());
+                           pictures.lines = PlatformOverlayLineCount(PlatformWidget(dlg));
                        });
                        pictures.repainted = d.Grab("Trovik");
                        d.PressEscape("Trovik");
@@ -181,20 +181,20 @@ TEST_F(OverlayTest, MissingPathFileIsReportedAndTheProgramGoesOn) {
     CTrovikDlg dlg;
     DialogDriver driver;
     BOOL drawn = TRUE;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("Trovik"));
-                   // Queued: the message box is modal and must be answered from here.
-                   QMetaObject::invokeMethod(
-                       dlg.Widget(), [&] { drawn = dlg.DrawRouteOverlay(); }, Qt::QueuedConnection);
-                   EXPECT_EQ(d.AnswerMessageBox(), "Trovik cannot read XY.txt in the folder " +
-                                                       m_dir.string() +
-                                                       ": No such file or directory.");
-                   ASSERT_TRUE(d.WaitForModalDepth(1));
-                   EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{"Trovik"});
-                   d.OnGui([&] { EXPECT_EQ(PlatformOverlayLineCount(dlg.Widget()), 0); });
-                   d.PressEscape("Trovik");
-               });
+    driver.Run(
+        [&] { dlg.DoModal(); },
+        [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitForDialog("Trovik"));
+            // Queued: the message box is modal and must be answered from here.
+            QMetaObject::invokeMethod(
+                PlatformWidget(dlg), [&] { drawn = dlg.DrawRouteOverlay(); }, Qt::QueuedConnection);
+            EXPECT_EQ(d.AnswerMessageBox(), "Trovik cannot read XY.txt in the folder " +
+                                                m_dir.string() + ": No such file or directory.");
+            ASSERT_TRUE(d.WaitForModalDepth(1));
+            EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{"Trovik"});
+            d.OnGui([&] { EXPECT_EQ(PlatformOverlayLineCount(PlatformWidget(dlg)), 0); });
+            d.PressEscape("Trovik");
+        });
     EXPECT_EQ(drawn, FALSE);
 }
 

@@ -15,8 +15,8 @@
 #include "PdfText.h"
 #include "PlatformTesting.h"
 #include "PrintedMap.h"
+#include "ProgramTest.h"
 #include "TransferResultDlg.h"
-#include "UiTestDir.h"
 #include "resource.h"
 
 namespace {
@@ -33,18 +33,8 @@ struct Box {
     std::string text;
 };
 
-class ResultDlgTest : public UiDirTest {
+class ResultDlgTest : public ProgramTest {
 protected:
-    void SetUp() override {
-        UiDirTest::SetUp();
-        unsetenv("TROVIK_PRINT_TO_PDF");
-        SetPrintToPdfForTesting("");
-    }
-    void TearDown() override {
-        SetPrintToPdfForTesting("");
-        UiDirTest::TearDown();
-    }
-
     // Runs the dialog of that kind on the RESULT.txt at hand; returns what DoModal returned.
     static int RunResult(Kind kind, const std::function<void(DialogDriver&)>& script) {
         int result = -1;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
 #include "NetworkFiles.h"
 #include "PdfText.h"
 #include "PlatformTesting.h"
 #include "PrintedMap.h"
+#include "ProgramTest.h"
 #include "RouteChoiceDlg.h"
 #include "RouteSheetDlg.h"
 #include "TrovikDlg.h"
@@ -97,18 +97,8 @@ const Path kPaths[] = {
       {188, 454}}},
 };
 
-class RouteDialogsTest : public NetworkDirTest {
+class RouteDialogsTest : public NetworkProgramTest {
 protected:
-    void SetUp() override {
-        NetworkDirTest::SetUp();
-        unsetenv("TROVIK_PRINT_TO_PDF");
-        SetPrintToPdfForTesting("");
-    }
-    void TearDown() override {
-        SetPrintToPdfForTesting("");
-        NetworkDirTest::TearDown();
-    }
-
     // Runs a main dialog until it ends and returns the screen it asked for next. The script
     // must lead to the end of the main dialog.
     static ScreenChain::Screen RunMain(const std::function<void(DialogDriver&)>& script) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "DialogDriver.h"
-#include "NetworkDirTest.h"
 #include "NetworkFiles.h"
 #include "OverlayPixels.h"
 #include "PlatformTesting.h"
+#include "ProgramTest.h"
 #include "Trovik.h"
 #include "resource.h"
 
@@ -65,16 +65,7 @@ const OpenModalWindow* Active(const std::vector<OpenModalWindow>& open) {
 }
 
 std::string ControlText(QWidget* window, int id) {
-    QWidget* control = PlatformDialogControl(window, id);
-    if (!control) {
-        return {};
-    }
-    CWnd wnd;
-    wnd.Attach(control, id);
-    CString text;
-    wnd.GetWindowText(text);
-    wnd.Detach();
-    return text.Str();
+    return DialogDriver::ShownText(PlatformDialogControl(window, id));
 }
 
 // A fresh main dialog is the only window: starting texts, the stop index, no trip drawn.
@@ -111,7 +102,7 @@ struct Choice {
     std::optional<std::string> start, destination, company;
 };
 
-class SearchFlowTest : public NetworkDirTest {
+class SearchFlowTest : public NetworkProgramTest {
 protected:
     // Runs the program from its start routine: Enter, the choices, Search; then hands over to
     // script, which must leave a fresh main dialog behind. Esc on that ends the program.
