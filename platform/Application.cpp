@@ -332,6 +332,11 @@ QWidget* PlatformDialogControl(QWidget* dialogWindow, int id) {
     return window ? window->Control(id) : nullptr;
 }
 
+std::optional<int> PlatformControlId(const QWidget* control) {
+    const ControlState* state = StateOf(control);
+    return state ? std::optional<int>(state->id) : std::nullopt;
+}
+
 QMenu* PlatformOpenSystemMenu(QWidget* dialogWindow) {
     auto* window = dynamic_cast<DialogWindow*>(dialogWindow);
     if (!window) {

@@ -3,6 +3,7 @@
 // Hooks for tests and the test driver: what is open, and a way to close it all. Everything
 // here must be called on the GUI thread. The dialog classes never include this header.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ std::vector<OpenModalWindow> PlatformOpenModalWindows();
 
 // A control of a dialog window by id (the first one with that id), or null.
 QWidget* PlatformDialogControl(QWidget* dialogWindow, int id);
+
+// The id of a dialog's control; nothing for a widget that is not one.
+std::optional<int> PlatformControlId(const QWidget* control);
 
 // Opens the dialog's system menu as Alt+Space does and returns it; null without one.
 QMenu* PlatformOpenSystemMenu(QWidget* dialogWindow);

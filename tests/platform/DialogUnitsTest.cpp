@@ -14,6 +14,7 @@
 #include "DialogDriver.h"
 #include "PlatformTesting.h"
 #include "ResourceScript.h"
+#include "resource.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(DialogUnits, ShippedPicturesLandOnTheirPixels) {
                                        [](std::string_view) -> std::optional<std::string> {
                                            return ResourceText(":/res/resource.h");
                                        })
-            .script->dialogs.at(102);
+            .script->dialogs.at(IDD_TROVIK_DIALOG);
     }();
     std::vector<QRect> buttons;
     const rc::BaseUnits units = rc::BaseUnitsForFont(main.fontFace, main.fontSize);
@@ -71,19 +72,20 @@ TEST(DialogUnits, ShippedPicturesLandOnTheirPixels) {
         }
     }
 
-    for (const UINT id : {102u, 132u}) {
+    for (const UINT id : {IDD_TROVIK_DIALOG, IDD_BUSROUTE_DIALOG}) {
         SCOPED_TRACE("template " + std::to_string(id));
         CDialog dlg(id);
         QImage shot;
         DialogDriver driver;
-        driver.Run([&] { dlg.DoModal(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog(id == 102 ? "Trovik" : "Bus Route"));
-                       shot = d.Grab().convertToFormat(QImage::Format_RGB32);
-                       d.PressEscape();
-                   });
+        driver.Run(
+            [&] { dlg.DoModal(); },
+            [&](DialogDriver& d) {
+                ASSERT_TRUE(d.WaitForDialog(id == IDD_TROVIK_DIALOG ? "Trovik" : "Bus Route"));
+                shot = d.Grab().convertToFormat(QImage::Format_RGB32);
+                d.PressEscape();
+            });
         ASSERT_EQ(shot.devicePixelRatio(), 1.0);
-        if (id == 102) {
+        if (id == IDD_TROVIK_DIALOG) {
             EXPECT_EQ(
                 Mismatches(shot, map.convertToFormat(QImage::Format_RGB32), {55, 155}, buttons), 0);
         } else {
@@ -99,7 +101,8 @@ TEST(DialogUnits, ShippedTextsFitTheirBoxes) {
     const std::string script = ResourceText(":/res/trovik.rc");
     ASSERT_FALSE(script.empty()) << "the program's resource script is not compiled in";
     ASSERT_EQ(PlatformInstallScript(script, ResourceText(":/res/resource.h")), "");
-    for (const UINT id : {100u, 102u, 129u, 132u, 136u, 143u, 146u, 1004u}) {
+    for (const UINT id : {IDD_ABOUTBOX, IDD_TROVIK_DIALOG, IDD_DIRECT_RESULT, IDD_BUSROUTE_DIALOG,
+                          IDD_ROUTE_SHEET, IDD_TRANSFER_RESULT, IDD_CONFIRM, IDD_ROUTE_CHOICE}) {
         CDialog dlg(id);
         std::vector<std::string> clipped;
         DialogDriver driver;

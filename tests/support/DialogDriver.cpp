@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "PlatformTesting.h"
@@ -312,8 +313,8 @@ DialogDriver::Focus DialogDriver::KeyboardFocus() {
         }
         focus.caption = w->window()->windowTitle().toStdString();
         for (QWidget* c = w; c && c != w->window(); c = c->parentWidget()) {
-            if (c->property("trovikId").isValid()) {
-                focus.id = c->property("trovikId").toInt();
+            if (const std::optional<int> id = PlatformControlId(c)) {
+                focus.id = *id;
                 break;
             }
         }

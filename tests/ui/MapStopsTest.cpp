@@ -90,23 +90,29 @@ TEST_F(MapStopsTest, ConfirmedStopLandsInTheChosenField) {
         std::string start, dest;
     };
     const Case cases[] = {
-        {"button 25 as starting point, 30 as destination",
-         {{IDC_STOP25, {IDC_STARTING_POINT}}, {IDC_STOP30, {IDC_DESTINATION}}},
-         "Beach",
-         "Bazaar"},
-        {"button 30 as starting point", {{IDC_STOP30, {IDC_STARTING_POINT}}}, "Bazaar", kDestText},
-        {"last radio click counts",
-         {{IDC_STOP25, {IDC_STARTING_POINT, IDC_DESTINATION}}},
-         kStartText,
-         "Beach"},
-        {"same stop in both fields",
-         {{IDC_STOP1, {IDC_STARTING_POINT}}, {IDC_STOP1, {IDC_DESTINATION}}},
-         "Playground",
-         "Playground"},
-        {"a later pick replaces an earlier one",
-         {{IDC_STOP25, {IDC_STARTING_POINT}}, {IDC_STOP36, {IDC_STARTING_POINT}}},
-         "Bunder",
-         kDestText},
+        {.name = "button 25 as starting point, 30 as destination",
+         .picks = {{.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+                   {.button = IDC_STOP30, .radios = {IDC_DESTINATION}}},
+         .start = "Beach",
+         .dest = "Bazaar"},
+        {.name = "button 30 as starting point",
+         .picks = {{.button = IDC_STOP30, .radios = {IDC_STARTING_POINT}}},
+         .start = "Bazaar",
+         .dest = kDestText},
+        {.name = "last radio click counts",
+         .picks = {{.button = IDC_STOP25, .radios = {IDC_STARTING_POINT, IDC_DESTINATION}}},
+         .start = kStartText,
+         .dest = "Beach"},
+        {.name = "same stop in both fields",
+         .picks = {{.button = IDC_STOP1, .radios = {IDC_STARTING_POINT}},
+                   {.button = IDC_STOP1, .radios = {IDC_DESTINATION}}},
+         .start = "Playground",
+         .dest = "Playground"},
+        {.name = "a later pick replaces an earlier one",
+         .picks = {{.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+                   {.button = IDC_STOP36, .radios = {IDC_STARTING_POINT}}},
+         .start = "Bunder",
+         .dest = kDestText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +144,8 @@ TEST_F(MapStopsTest, EveryButtonPicksTheStopOfItsIndexEntry) {
             const std::string label = d.Text(button, "Trovik");
             SCOPED_TRACE("button " + label);
             ASSERT_EQ(nameByNumber.count(label), 1u);
-            DoPick(d, {button, {destination ? IDC_DESTINATION : IDC_STARTING_POINT}});
+            DoPick(d, {.button = button,
+                       .radios = {destination ? IDC_DESTINATION : IDC_STARTING_POINT}});
             ExpectField(d, destination ? IDC_COMBO_DEST : IDC_COMBO_START, nameByNumber[label],
                         true);
             destination = !destination;
@@ -220,9 +227,9 @@ TEST_F(MapStopsTest, CancelAfterChoiceChangesNothingAndForgetsTheChoice) {
         std::function<void(DialogDriver&)> cancel;
     };
     const Case cases[] = {
-        {"Cancel button", [](DialogDriver& d) { d.Click(IDCANCEL, "Comfirm"); }},
-        {"Esc", [](DialogDriver& d) { d.PressEscape("Comfirm"); }},
-        {"close box", [](DialogDriver& d) { d.CloseWindow("Comfirm"); }},
+        {.name = "Cancel button", .cancel = [](DialogDriver& d) { d.Click(IDCANCEL, "Comfirm"); }},
+        {.name = "Esc", .cancel = [](DialogDriver& d) { d.PressEscape("Comfirm"); }},
+        {.name = "close box", .cancel = [](DialogDriver& d) { d.CloseWindow("Comfirm"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,7 +262,7 @@ TEST_F(MapStopsTest, TypedTextInTheChosenFieldIsReplaced) {
     RunMain([&](DialogDriver& d) {
         d.Type(IDC_COMBO_START, "Bea", "Trovik");
         d.Type(IDC_COMBO_DEST, "my own words", "Trovik");
-        DoPick(d, {IDC_STOP25, {IDC_STARTING_POINT}});
+        DoPick(d, {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}});
         ExpectField(d, IDC_COMBO_START, "Beach", true);
         EXPECT_EQ(d.Text(IDC_COMBO_DEST, "Trovik"), "my own words");
     });
@@ -270,33 +277,33 @@ TEST_F(MapStopsTest, MatchingOnOtherStopLists) {
         std::string start, dest;
     };
     const Case cases[] = {
-        {"missing name, starting point",
-         "Airport Bazaar Casino Museum\n",
-         {IDC_STOP25, {IDC_STARTING_POINT}},
-         kStartText,
-         kDestText},
-        {"missing name, destination",
-         "Airport Bazaar Casino Museum\n",
-         {IDC_STOP25, {IDC_DESTINATION}},
-         kStartText,
-         kDestText},
+        {.name = "missing name, starting point",
+         .busStop = "Airport Bazaar Casino Museum\n",
+         .pick = {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+         .start = kStartText,
+         .dest = kDestText},
+        {.name = "missing name, destination",
+         .busStop = "Airport Bazaar Casino Museum\n",
+         .pick = {.button = IDC_STOP25, .radios = {IDC_DESTINATION}},
+         .start = kStartText,
+         .dest = kDestText},
         // Sorted: Beach, Beach_Hut, Beach_Side, Zoo. The search starts at the third item.
-        {"a longer name from the third item on wins over the exact one",
-         "Zoo Beach_Side Beach Beach_Hut",
-         {IDC_STOP25, {IDC_STARTING_POINT}},
-         "Beach_Side",
-         kDestText},
+        {.name = "a longer name from the third item on wins over the exact one",
+         .busStop = "Zoo Beach_Side Beach Beach_Hut",
+         .pick = {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+         .start = "Beach_Side",
+         .dest = kDestText},
         // Sorted: Bazaar, Beach_Hut, Casino, Zoo. Nothing from the third item on, so it wraps.
-        {"wraps round to the first two items",
-         "Casino Beach_Hut Zoo Bazaar",
-         {IDC_STOP25, {IDC_DESTINATION}},
-         kStartText,
-         "Beach_Hut"},
-        {"case does not matter",
-         "Airport beach Casino",
-         {IDC_STOP25, {IDC_STARTING_POINT}},
-         "beach",
-         kDestText},
+        {.name = "wraps round to the first two items",
+         .busStop = "Casino Beach_Hut Zoo Bazaar",
+         .pick = {.button = IDC_STOP25, .radios = {IDC_DESTINATION}},
+         .start = kStartText,
+         .dest = "Beach_Hut"},
+        {.name = "case does not matter",
+         .busStop = "Airport beach Casino",
+         .pick = {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+         .start = "beach",
+         .dest = kDestText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -269,6 +269,9 @@ TEST_F(SearchFlowTest, DestinationOfTwoWordsIsRefused) {
                    d.Type(IDC_COMBO_START, "Beach", kMain);
                    d.Type(IDC_COMBO_DEST, "Police Station", kMain);
                    d.Click(IDC_SEARCH, kMain);
+                   // The program's message boxes carry its name, which the application gives.
+                   ASSERT_TRUE(d.WaitForMessageBox());
+                   EXPECT_EQ(d.ActiveCaption(), "Trovik");
                    EXPECT_EQ(d.AnswerMessageBox(), kRefused);
                    ASSERT_TRUE(WaitForFreshMain(d));
                    d.PressEscape(kMain);
