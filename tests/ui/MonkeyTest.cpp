@@ -110,12 +110,7 @@ std::string ControlText(QWidget* window, int id) {
     if (!control) {
         return "(no control " + std::to_string(id) + ")";
     }
-    CWnd wnd;
-    wnd.Attach(control, id);
-    CString text;
-    wnd.GetWindowText(text);
-    wnd.Detach();
-    return text.Str();
+    return DialogDriver::ShownText(control);
 }
 
 std::optional<std::string> ReadTextOf(const char* name) {
