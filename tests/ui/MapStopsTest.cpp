@@ -24,7 +24,7 @@ constexpr int kMapButtons[] = {
 
 // One click of a map button: the radio buttons clicked in the confirm dialog, then OK.
 struct Pick {
-    int button;
+    int button = 0;
     std::vector<int> radios;
 };
 
@@ -271,37 +271,38 @@ TEST_F(MapStopsTest, TypedTextInTheChosenFieldIsReplaced) {
 // Other stop files: names missing from the lists, and names that only begin an item.
 TEST_F(MapStopsTest, MatchingOnOtherStopLists) {
     struct Case {
-        const char* name;
-        const char* busStop;
-        Pick pick;
-        std::string start, dest;
+        const char* name = "";
+        const char* busStop = "";
+        int radio = IDC_STARTING_POINT;  // the field the map's stop 25 is picked for
+        std::string start = kStartText;
+        std::string dest = kDestText;
     };
     const Case cases[] = {
         {.name = "missing name, starting point",
          .busStop = "Airport Bazaar Casino Museum\n",
-         .pick = {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+         .radio = IDC_STARTING_POINT,
          .start = kStartText,
          .dest = kDestText},
         {.name = "missing name, destination",
          .busStop = "Airport Bazaar Casino Museum\n",
-         .pick = {.button = IDC_STOP25, .radios = {IDC_DESTINATION}},
+         .radio = IDC_DESTINATION,
          .start = kStartText,
          .dest = kDestText},
         // Sorted: Beach, Beach_Hut, Beach_Side, Zoo. The search starts at the third item.
         {.name = "a longer name from the third item on wins over the exact one",
          .busStop = "Zoo Beach_Side Beach Beach_Hut",
-         .pick = {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+         .radio = IDC_STARTING_POINT,
          .start = "Beach_Side",
          .dest = kDestText},
         // Sorted: Bazaar, Beach_Hut, Casino, Zoo. Nothing from the third item on, so it wraps.
         {.name = "wraps round to the first two items",
          .busStop = "Casino Beach_Hut Zoo Bazaar",
-         .pick = {.button = IDC_STOP25, .radios = {IDC_DESTINATION}},
+         .radio = IDC_DESTINATION,
          .start = kStartText,
          .dest = "Beach_Hut"},
         {.name = "case does not matter",
          .busStop = "Airport beach Casino",
-         .pick = {.button = IDC_STOP25, .radios = {IDC_STARTING_POINT}},
+         .radio = IDC_STARTING_POINT,
          .start = "beach",
          .dest = kDestText},
     };
@@ -309,7 +310,7 @@ TEST_F(MapStopsTest, MatchingOnOtherStopLists) {
         SCOPED_TRACE(c.name);
         WriteFile("BusStop.txt", c.busStop);
         RunMain([&](DialogDriver& d) {
-            DoPick(d, c.pick);
+            DoPick(d, {.button = IDC_STOP25, .radios = {c.radio}});
             ExpectField(d, IDC_COMBO_START, c.start, c.start != kStartText);
             ExpectField(d, IDC_COMBO_DEST, c.dest, c.dest != kDestText);
             EXPECT_EQ(ConfirmChoice(d), 0);
