@@ -42,9 +42,11 @@ Edits FullPurple(const std::string& extraIds) {
     std::string sheet = "Y7 Alpha Hub";
     std::string stopList = "Alpha Hub Beta Gamma Delta";
     for (int k = 0; k < 13; ++k) {
-        ids += " " + std::to_string(k < 2 ? 10 * (k + 1) : 1000 + k);
+        ids += ' ';
+        ids += std::to_string(k < 2 ? 10 * (k + 1) : 1000 + k);
         if (k >= 2) {
-            const std::string name = "P" + std::to_string(k + 1);
+            std::string name = "P";
+            name += std::to_string(k + 1);
             stops.push_back({name, 100 + 10 * k, 400});
             sheet += " " + name;
             stopList += " " + name;
