@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test in the dev and the asan preset; then
-# builds the tree as a user or a packager would (Release, no preset, warnings shown but not
-# errors), which must build with no warning.
+# builds and tests the tree as a user or a packager would (Release, no preset, warnings shown
+# but not errors), which must build with no warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,4 +26,6 @@ if grep -q "warning:" build/plain/build.log; then
     echo "the plain Release build warns" >&2
     status=1
 fi
+echo "=== plain: tests"
+ctest --test-dir build/plain --output-on-failure || status=1
 exit $status
