@@ -7,8 +7,8 @@
 #include "DialogDriver.h"
 #include "NetworkReport.h"
 #include "PlatformTesting.h"
-#include "Trovik.h"
 #include "ProgramTest.h"
+#include "Trovik.h"
 #include "resource.h"
 
 namespace {
@@ -47,31 +47,38 @@ TEST_F(NetworkReportTest, Text) {
         std::optional<std::string> expected;  // "@" stands for the folder
     };
     const Row rows[] = {
-        {"shipped network", [] {}, std::nullopt},
-        {"warnings only",
-         [] { ReplaceInFile("PURPLEname2.txt", "Playground Dog_Race", "Dog_Race Playground"); },
-         std::nullopt},
-        {"no network at all",
-         [] {
-             for (const auto& entry : std::filesystem::directory_iterator(".")) {
-                 std::filesystem::remove(entry.path());
-             }
-         },
-         "There is no bus network in the folder @: Trovik has no stops or routes to show."},
-        {"one error", [] { std::filesystem::remove("21"); },
-         "The bus network in the folder @ has 1 error:\n\n21: file is missing\n\nTrovik goes "
-         "on with what it could read."},
-        {"more errors than are shown",
-         [] {
-             ReplaceInFile("PURPLE.txt", "1 4", "1 four");
-             for (const char* pair : {"01", "02", "03", "10", "12", "13"}) {
-                 std::filesystem::remove(pair);
-             }
-         },
-         "The bus network in the folder @ has 7 errors:\n\nPURPLE.txt, line 1: fare must be a "
-         "whole number, not four\n01: file is missing\n02: file is missing\n03: file is "
-         "missing\n10: file is missing\n...and 2 more.\n\nTrovik goes on with what it could "
-         "read."},
+        {.name = "shipped network", .edit = [] {}, .expected = std::nullopt},
+        {.name = "warnings only",
+         .edit =
+             [] { ReplaceInFile("PURPLEname2.txt", "Playground Dog_Race", "Dog_Race Playground"); },
+         .expected = std::nullopt},
+        {.name = "no network at all",
+         .edit =
+             [] {
+                 for (const auto& entry : std::filesystem::directory_iterator(".")) {
+                     std::filesystem::remove(entry.path());
+                 }
+             },
+         .expected =
+             "There is no bus network in the folder @: Trovik has no stops or routes to show."},
+        {.name = "one error",
+         .edit = [] { std::filesystem::remove("21"); },
+         .expected =
+             "The bus network in the folder @ has 1 error:\n\n21: file is missing\n\nTrovik "
+             "goes on with what it could read."},
+        {.name = "more errors than are shown",
+         .edit =
+             [] {
+                 ReplaceInFile("PURPLE.txt", "1 4", "1 four");
+                 for (const char* pair : {"01", "02", "03", "10", "12", "13"}) {
+                     std::filesystem::remove(pair);
+                 }
+             },
+         .expected =
+             "The bus network in the folder @ has 7 errors:\n\nPURPLE.txt, line 1: fare must be a "
+             "whole number, not four\n01: file is missing\n02: file is missing\n03: file is "
+             "missing\n10: file is missing\n...and 2 more.\n\nTrovik goes on with what it could "
+             "read."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
