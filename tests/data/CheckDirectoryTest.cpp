@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "NetworkCheck.h"
 #include "SmallNetwork.h"
+#include "WorkDir.h"
 
 namespace {
 
@@ -23,10 +25,8 @@ namespace {
 class CheckDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "trovik-check-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
+        m_temp.emplace(std::filesystem::temp_directory_path(), "trovik-check");
+        m_root = m_temp->Path();
         // Reachable by the unprivileged user the root-run cases switch to.
         std::filesystem::permissions(m_root, std::filesystem::perms(0755));
         m_dir = m_root / "net";
@@ -47,7 +47,7 @@ protected:
         }
         std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(m_root, ignored);
+        m_temp.reset();
     }
 
     // The check of dir as an unprivileged user sees it: under root, in a child process that
@@ -111,6 +111,7 @@ protected:
     }
 
     static constexpr uid_t kNobody = 65534;
+    std::optional<TempDir> m_temp;
     std::filesystem::path m_root;
     std::filesystem::path m_dir;
 };
