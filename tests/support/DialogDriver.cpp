@@ -432,7 +432,9 @@ std::string DialogDriver::ShownText(QWidget* control) {
         return edit->text().toStdString();
     }
     if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
-        return multi->toPlainText().toStdString();
+        // As a person reads it: the word joiners that keep an arrow whole on screen have no
+        // width (toPlainText already gives the no-break space as a plain one).
+        return multi->toPlainText().remove(QChar(0x2060)).toStdString();
     }
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         return combo->currentText().toStdString();
