@@ -1,0 +1,156 @@
+#pragma once
+
+// The route chooser and route sheet tests' fixture: the default network's four routes as the
+// dialogs show them, and the steps from the main dialog to the sheet.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DialogDriver.h"
+#include "NetworkFiles.h"
+#include "PlatformTesting.h"
+#include "ProgramTest.h"
+#include "RouteChoiceDlg.h"
+#include "RouteSheetDlg.h"
+#include "TrovikDlg.h"
+#include "resource.h"
+
+namespace routedialogs {
+
+inline constexpr const char* kCaption = "Particular Route";
+inline constexpr const char* kPrinted =
+    "The information finish printing!! Thank you for your using!!";
+
+inline constexpr int kRouteButtons[] = {IDC_ROUTE0, IDC_ROUTE1, IDC_ROUTE2, IDC_ROUTE3};
+
+// The default network's four routes as their sheets show them.
+struct Sheet {
+    std::string company, busCode, fare, route;
+};
+inline const Sheet kSheets[] = {
+    {"Y7", "N0.0", "$ 4",
+     "Playground -> Dog_Race -> Hospital -> Living_Area_2 -> Living_Area_3 -> Swimming_Pool -> "
+     "Living_Area_1 -> Bazaar -> Museum -> Y7_Tower -> Police_Station -> Airport -> Golf_Club"},
+    {"TOV", "N0.1", "$ 5",
+     "Hospital -> Bank_2 -> Powerhouse -> City_Water_Company -> Library -> Hotel_2 -> "
+     "University -> Bank_1 -> Board_Of_Health -> Primary_School -> Game_Arcade"},
+    {"Y7", "N0.2", "$ 3",
+     "Hospital -> Horse_Race -> High_School_2 -> High_School_1 -> City_Hall -> Hotel_1 -> "
+     "Living_Area_4 -> Culture_Center -> High_Living_Area"},
+    {"TOV", "N0.3", "$ 4",
+     "Hotel_2 -> Stadium -> Night_Club -> Hotel_1 -> Casino -> Police_Station -> Beach -> "
+     "Bunder"},
+};
+
+// The same four routes as the overlay draws them: the route's colour and its stops' map points.
+struct Path {
+    COLORREF colour;
+    std::vector<std::pair<int, int>> points;
+};
+inline const Path kPaths[] = {
+    {RGB(163, 98, 182),
+     {{23, 45},
+      {91, 27},
+      {174, 47},
+      {185, 109},
+      {156, 127},
+      {152, 179},
+      {111, 261},
+      {136, 301},
+      {127, 325},
+      {125, 363},
+      {147, 397},
+      {138, 435},
+      {118, 457}}},
+    {RGB(13, 177, 81),
+     {{174, 47},
+      {235, 31},
+      {278, 51},
+      {455, 59},
+      {372, 190},
+      {336, 174},
+      {336, 234},
+      {354, 266},
+      {408, 329},
+      {345, 352},
+      {307, 433}}},
+    {RGB(252, 38, 68),
+     {{174, 47},
+      {255, 79},
+      {219, 156},
+      {203, 189},
+      {224, 223},
+      {212, 317},
+      {235, 359},
+      {208, 392},
+      {242, 422}}},
+    {RGB(165, 81, 22),
+     {{336, 174},
+      {253, 173},
+      {266, 244},
+      {212, 317},
+      {165, 339},
+      {147, 397},
+      {156, 455},
+      {188, 454}}},
+};
+
+class RouteDialogsTest : public NetworkProgramTest {
+protected:
+    // Runs a main dialog until it ends and returns the screen it asked for next. The script
+    // must lead to the end of the main dialog.
+    static ScreenChain::Screen RunMain(const std::function<void(DialogDriver&)>& script) {
+        ScreenChain::Screen next = ScreenChain::Screen::None;
+        DialogDriver driver;
+        driver.Run(
+            [&] {
+                CTrovikDlg dlg;
+                dlg.DoModal();
+                next = ScreenChain::Pending();
+            },
+            [&](DialogDriver& d) {
+                ASSERT_TRUE(d.WaitForDialog("Trovik"));
+                // The driver fails the test if the flow leaves anything open.
+                script(d);
+            });
+        return next;
+    }
+
+    // Opens the route chooser, which shows no route selected whatever was chosen before.
+    static void OpenChooser(DialogDriver& d) {
+        d.Click(IDC_PARTICULAR, "Trovik");
+        ASSERT_TRUE(d.WaitForDialog(kCaption));
+        for (int id : kRouteButtons) {
+            EXPECT_FALSE(d.IsChecked(id, kCaption)) << id;
+        }
+    }
+
+    // Presses Search in the chooser and waits for the route sheet over the main dialog.
+    static void SearchAndWaitForSheet(DialogDriver& d) {
+        d.Click(IDC_ROUTE_SEARCH, kCaption);
+        ASSERT_TRUE(d.WaitForDialog(kCaption));
+        ASSERT_TRUE(d.HasControl(IDC_PRINT, kCaption));
+        EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Trovik", kCaption}));
+    }
+
+    static void ExpectSheet(DialogDriver& d, const Sheet& sheet) {
+        EXPECT_EQ(d.Text(IDC_EDIT_COMPANY, kCaption), sheet.company);
+        EXPECT_EQ(d.Text(IDC_EDIT_BUSCODE, kCaption), sheet.busCode);
+        EXPECT_EQ(d.Text(IDC_EDIT_FARE, kCaption), sheet.fare);
+        EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, kCaption), sheet.route);
+    }
+
+    static int32_t ChosenRoute(DialogDriver& d) {
+        int32_t route = 0;
+        d.OnGui([&] { route = g_nChosenRoute; });
+        return route;
+    }
+
+    static bool Exists(const char* name) { return std::filesystem::exists(name); }
+};
+
+}  // namespace routedialogs
