@@ -40,7 +40,11 @@ inline ::testing::AssertionResult PrintsMapWithTrip(const std::filesystem::path&
     }
 
     const std::filesystem::path root = pdf.parent_path() / (pdf.stem().string() + "-page");
-    if (!PdfToolOutput("pdftoppm -r 100 -png", pdf, "'" + root.string() + "'")) {
+    // Appended, not "'" + string: GCC 12 warns falsely (-Wrestrict) on that in a Release build.
+    std::string quotedRoot = "'";
+    quotedRoot += root.string();
+    quotedRoot += '\'';
+    if (!PdfToolOutput("pdftoppm -r 100 -png", pdf, quotedRoot)) {
         return ::testing::AssertionFailure() << "pdftoppm cannot render " << pdf;
     }
     int found = 0;
