@@ -41,6 +41,12 @@ BOOL LoadTripMap(CBitmap& map) {
     return TRUE;
 }
 
+BOOL PrintWithTripMap(CWnd* owner, const CString& title, const CString& text) {
+    CBitmap map;
+    const BOOL hasMap = LoadTripMap(map);
+    return PrintTextDocument(owner, title, text, hasMap ? &map : nullptr);
+}
+
 BOOL CTrovikDlg::DrawRouteOverlay() {
     const ExchangeRead path = ReadExchangeFile(kXyFile);
     if (path.fault) {

@@ -43,11 +43,7 @@ void CRouteSheetDlg::OnOK() {
 
 void CRouteSheetDlg::OnPrint() {
     // Cancelled or failed: nothing was printed, so the sheet stays open and says nothing.
-    // The map with the route drawn goes below the text, so the printout alone shows the way.
-    CBitmap map;
-    const BOOL hasMap = LoadTripMap(map);
-    if (!PrintTextDocument(this, "Particular Route", RouteSheetPrintText(m_answer),
-                           hasMap ? &map : nullptr)) {
+    if (!PrintWithTripMap(this, "Particular Route", RouteSheetPrintText(m_answer))) {
         return;
     }
     MessageBox("The information finish printing!! Thank you for your using!!");

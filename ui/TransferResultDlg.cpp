@@ -65,10 +65,7 @@ CString CTransferResultDlg::PrintText() const {
 
 void CTransferResultDlg::OnPrint() {
     // Cancelled or failed: nothing was printed, so the answer stays on screen and says nothing.
-    // The map with the trip drawn goes below the text, so the printout alone shows the way.
-    CBitmap map;
-    const BOOL hasMap = LoadTripMap(map);
-    if (!PrintTextDocument(this, "Result", PrintText(), hasMap ? &map : nullptr)) {
+    if (!PrintWithTripMap(this, "Result", PrintText())) {
         return;
     }
     MessageBox("The information finish printing!! Thank you for your using!!", nullptr, 0);
