@@ -1,4 +1,8 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <QComboBox>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,10 +128,48 @@ protected:
     return ::testing::AssertionSuccess();
 }
 
+// Runs the current test alone in a fresh copy of this program, where no other test has started
+// threads yet. Spawning is safe with threads about; forking and going on in the child is not.
+::testing::AssertionResult RunAloneInFreshProcess() {
+    constexpr const char* kAlone = "TROVIK_TEST_ALONE";
+    if (std::getenv(kAlone) != nullptr) {
+        return ::testing::AssertionFailure() << "threads even in a process of its own";
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter =
+        std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    std::vector<std::string> env;
+    for (char** var = environ; *var != nullptr; ++var) {
+        env.emplace_back(*var);
+    }
+    env.push_back(std::string(kAlone) + "=1");
+    std::vector<char*> envp;
+    for (std::string& var : env) {
+        envp.push_back(var.data());
+    }
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+        return ::testing::AssertionFailure() << "cannot start " << program;
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return ::testing::AssertionFailure() << "the test failed in its own process (above)";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Every way a working directory can refuse a request's file: one message naming the file, the
 // folder and the reason; no answer shown, nothing drawn, the program goes on. Each case runs
 // in a child process as a user that permissions apply to.
 TEST_F(ExchangeFaultFlowTest, OneMessageAndTheMainDialogAgain) {
+    // A run of the whole program has Qt's threads by now, and forking needs a single thread.
+    if (!SingleThreaded()) {
+        EXPECT_TRUE(RunAloneInFreshProcess());
+        return;
+    }
     const FaultRow rows[] = {
         {"Search, read-only folder", Flow::Search, "INPUT.txt", Refusal::ReadOnlyDir},
         {"Search, INPUT read-only", Flow::Search, "INPUT.txt", Refusal::ReadOnlyFile},
