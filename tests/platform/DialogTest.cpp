@@ -1,143 +1,19 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMenu>
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
 #include "DialogDriver.h"
 #include "Platform.h"
 #include "PlatformTesting.h"
+#include "TestDialogs.h"
 
 namespace {
 
-// F1 reaches the application object's OnHelp through its message map.
-class TestApp : public CWinApp {
-public:
-    TestApp() : CWinApp("Test program") { m_strHelpText = "Pick two stops."; }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(TestApp, CWinApp)
-ON_COMMAND(ID_HELP, CWinApp::OnHelp)
-END_MESSAGE_MAP()
-TestApp g_testApp;
-
-constexpr const char* kScript = R"(
-100 DIALOG 0, 0, 200, 120
-STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
-CAPTION "First"
-FONT 8, "MS Sans Serif"
-BEGIN
-    DEFPUSHBUTTON "OK", IDOK, 10, 100, 40, 14
-    PUSHBUTTON "Cancel", IDCANCEL, 55, 100, 40, 14
-    PUSHBUTTON "One", 1001, 100, 100, 40, 14
-    PUSHBUTTON "Two", 1002, 145, 100, 40, 14
-    EDITTEXT 1010, 10, 10, 100, 12, ES_AUTOHSCROLL
-    EDITTEXT 1011, 10, 26, 100, 30, ES_MULTILINE
-    COMBOBOX 1012, 120, 10, 70, 60, CBS_DROPDOWN | CBS_SORT
-    PUSHBUTTON "A button whose label runs over lines", 1013, 120, 40, 40, 40, BS_MULTILINE
-END
-
-103 DIALOG 0, 0, 150, 80
-CAPTION "Notes"
-BEGIN
-    EDITTEXT 1010, 10, 10, 100, 40, ES_MULTILINE | ES_WANTRETURN
-    DEFPUSHBUTTON "OK", IDOK, 10, 60, 40, 14
-END
-
-101 DIALOG 0, 0, 150, 80
-STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU
-CAPTION "Second"
-FONT 10, "System"
-BEGIN
-    EDITTEXT 1010, 10, 10, 100, 12
-    PUSHBUTTON "Go", 1001, 10, 60, 40, 14
-    PUSHBUTTON "Close", IDCANCEL, 60, 60, 40, 14
-END
-
-102 DIALOG 0, 0, 200, 140
-STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
-CAPTION "Radios"
-FONT 10, "System"
-BEGIN
-    CONTROL "r1", 11, "Button", BS_AUTORADIOBUTTON, 20, 20, 60, 10
-    CONTROL "r2", 12, "Button", BS_AUTORADIOBUTTON, 20, 40, 60, 10
-    GROUPBOX "Both", -1, 10, 8, 100, 50
-    CONTROL "r3", 13, "Button", BS_AUTORADIOBUTTON | WS_GROUP, 20, 80, 60, 10
-    CONTROL "r4", 14, "Button", BS_AUTORADIOBUTTON, 20, 100, 60, 10
-    PUSHBUTTON "Done", 5, 120, 110, 40, 14
-END
-)";
-
-void Install() {
-    ASSERT_EQ(PlatformInstallScript(kScript), "");
-}
-
-std::vector<std::string> g_log;
-
-// Two levels of message maps over CDialog's own.
-class BaseDlg : public CDialog {
-public:
-    explicit BaseDlg(UINT id = 100) : CDialog(id) {}
-    void OnOneBase() { g_log.push_back("Base.One"); }
-    void OnTwoBase() { g_log.push_back("Base.Two"); }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(BaseDlg, CDialog)
-ON_BN_CLICKED(1001, OnOneBase)
-ON_BN_CLICKED(1002, OnTwoBase)
-END_MESSAGE_MAP()
-
-class DerivedDlg : public BaseDlg {
-public:
-    CString m_strLine = "line";
-    CString m_strNotes = "first\nsecond";
-    CString m_strChoice = "<Choose>";
-    CEdit m_editLine;
-    CComboBox m_comboChoice;
-    int m_okCalls = 0;
-
-    void DoDataExchange(CDataExchange* pDX) override {
-        BaseDlg::DoDataExchange(pDX);
-        DDX_Control(pDX, 1010, m_editLine);
-        DDX_Control(pDX, 1012, m_comboChoice);
-        DDX_Text(pDX, 1010, m_strLine);
-        DDX_Text(pDX, 1011, m_strNotes);
-        DDX_CBString(pDX, 1012, m_strChoice);
-    }
-    BOOL OnInitDialog() override {
-        BaseDlg::OnInitDialog();
-        m_comboChoice.AddString("Zoo");
-        m_comboChoice.AddString("apple");
-        CMenu* menu = GetSystemMenu(FALSE);
-        if (menu) {
-            menu->AppendMenu(MF_SEPARATOR);
-            menu->AppendMenu(MF_STRING, 0x10, "&About...");
-        }
-        return TRUE;
-    }
-    void OnOK() override {
-        ++m_okCalls;
-        CDialog::OnOK();
-    }
-    void OnOneDerived() { g_log.push_back("Derived.One"); }
-    void OnSysCommand(UINT id, LPARAM lParam) {
-        g_log.push_back("SysCommand " + std::to_string(id));
-        if ((id & 0xFFF0) == 0x10) {
-            MessageBox("About box");
-        } else {
-            CDialog::OnSysCommand(id, lParam);
-        }
-    }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(DerivedDlg, BaseDlg)
-ON_WM_SYSCOMMAND()
-ON_BN_CLICKED(1001, OnOneDerived)
-END_MESSAGE_MAP()
+using namespace dialogtest;
 
 TEST(MessageMap, DerivedEntriesComeBeforeTheBaseAndCDialogRoutesOkVirtually) {
     DerivedDlg dlg;
@@ -196,152 +72,6 @@ TEST(Dialog, ClicksGoThroughTheMessageMaps) {
     EXPECT_EQ(dlg.m_okCalls, 0);
 }
 
-TEST(Dialog, KeysEscEnterAndF1) {
-    Install();
-    struct Case {
-        const char* name;
-        std::function<void(DialogDriver&)> keys;
-        int result;
-        int okCalls;
-    };
-    const std::vector<Case> cases = {
-        {"Esc cancels", [](DialogDriver& d) { d.PressEscape(); }, IDCANCEL, 0},
-        {"Enter presses the default button", [](DialogDriver& d) { d.PressEnter(); }, IDOK, 1},
-        {"close box cancels", [](DialogDriver& d) { d.CloseWindow(); }, IDCANCEL, 0},
-        {"F1 shows the application's help",
-         [](DialogDriver& d) {
-             d.PressF1();
-             EXPECT_EQ(d.AnswerMessageBox(), "Pick two stops.");
-             ASSERT_TRUE(d.WaitForDialog("First"));
-             d.PressEscape();
-         },
-         IDCANCEL, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DerivedDlg dlg;
-        int result = 0;
-        DialogDriver driver;
-        driver.Run([&] { result = dlg.DoModal(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("First"));
-                       c.keys(d);
-                   });
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(dlg.m_okCalls, c.okCalls);
-    }
-}
-
-TEST(Dialog, AHeldEnterActsOnce) {
-    Install();
-    DerivedDlg dlg;
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   d.OnGui([&] {
-                       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
-                                        true);
-                       QCoreApplication::sendEvent(PlatformWidget(dlg)->focusWidget(), &repeat);
-                   });
-                   EXPECT_EQ(d.ModalDepth(), 1);
-                   EXPECT_EQ(dlg.m_okCalls, 0);
-                   d.PressEscape();
-               });
-    EXPECT_EQ(result, IDCANCEL);
-}
-
-TEST(Dialog, AMultiLineEditThatWantsEnterKeepsIt) {
-    Install();
-    CDialog dlg(103);
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("Notes"));
-                   d.Type(1010, "a");
-                   d.OnGui([&] { dlg.GetDlgItem(1010)->SetFocus(); });
-                   d.PressEnter();
-                   d.Sync();
-                   EXPECT_EQ(d.ModalDepth(), 1);
-                   EXPECT_EQ(d.Text(1010), "\na");
-                   d.PressEscape();
-               });
-    EXPECT_EQ(result, IDCANCEL);
-}
-
-// Without a default button Enter is OK; on a focused push button it presses that button.
-TEST(Dialog, EnterWithoutADefaultButton) {
-    Install();
-    struct Case {
-        const char* name;
-        int focus;
-        int result;
-    };
-    for (const Case c : {Case{"in the edit", 1010, IDOK}, Case{"on Close", IDCANCEL, IDCANCEL}}) {
-        SCOPED_TRACE(c.name);
-        CDialog dlg(101);
-        int result = 0;
-        DialogDriver driver;
-        driver.Run([&] { result = dlg.DoModal(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("Second"));
-                       d.OnGui([&] { dlg.GetDlgItem(c.focus)->SetFocus(); });
-                       d.PressEnter();
-                   });
-        EXPECT_EQ(result, c.result);
-    }
-}
-
-TEST(Dialog, SystemMenuSendsItsCommandsToOnSysCommand) {
-    Install();
-    DerivedDlg dlg;
-    g_log.clear();
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   EXPECT_EQ(d.SystemMenuItems(),
-                             (std::vector<std::pair<UINT, std::string>>{
-                                 {SC_CLOSE, "&Close\tAlt+F4"}, {0, "-"}, {0x10, "&About..."}}));
-                   d.PickSystemMenuItem(0x10);
-                   EXPECT_EQ(d.AnswerMessageBox(), "About box");
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   // Alt+Space and a right click on the free area open the menu.
-                   d.PressKey(Qt::Key_Space, Qt::AltModifier);
-                   EXPECT_TRUE(d.WaitUntil(
-                       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                       "the system menu"));
-                   d.OnGui([] { QApplication::activePopupWidget()->close(); });
-                   d.ClickAt(5, 5, Qt::RightButton);
-                   EXPECT_TRUE(d.WaitUntil(
-                       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                       "the system menu by the mouse"));
-                   d.OnGui([] { QApplication::activePopupWidget()->close(); });
-                   d.PickSystemMenuItem(SC_CLOSE);
-               });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"SysCommand 16", "SysCommand 61536"}));
-}
-
-TEST(Dialog, NoSystemMenuOnAControl) {
-    Install();
-    DerivedDlg dlg;
-    DialogDriver driver;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   const CRect r = d.ControlRect(1001);
-                   d.ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, Qt::RightButton);
-                   bool popup = true;
-                   d.OnGui([&] { popup = QApplication::activePopupWidget() != nullptr; });
-                   EXPECT_FALSE(popup);
-                   d.PressEscape();
-               });
-}
-
 // A handler that ends its dialog and runs the next one, as the screens of the program do.
 class OuterDlg : public CDialog {
 public:
@@ -393,9 +123,9 @@ TEST(Dialog, MessageBoxCaptions) {
             answer = dlg.MessageBox("Sorry");
             dlg.MessageBox("Text", "Own caption");
             // An application without a name of its own leaves the caption to the toolkit.
-            g_testApp.m_pszAppName = nullptr;
+            AfxGetApp()->m_pszAppName = nullptr;
             dlg.MessageBox("Unnamed");
-            g_testApp.m_pszAppName = "Test program";
+            AfxGetApp()->m_pszAppName = "Test program";
         },
         [&](DialogDriver& d) {
             ASSERT_TRUE(d.WaitForMessageBox());
