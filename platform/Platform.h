@@ -3,78 +3,12 @@
 // Our dialog framework: the names the dialog classes are written against, given their
 // meaning on Qt 6 Widgets by platform/*.cpp. No Qt type appears in this header.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-using BOOL = int;
-using UINT = unsigned int;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
-using UINT_PTR = std::uintptr_t;
-using COLORREF = std::uint32_t;
-using LPCTSTR = const char*;
-using HDC = void*;
-struct IconHandle;  // an icon loaded from the program's resources
-using HICON = IconHandle*;
-using HCURSOR = HICON;
-struct WindowHandle;  // the toolkit's window behind a CWnd, opaque to the dialog classes
-using HWND = WindowHandle*;
-
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
-
-constexpr COLORREF RGB(int r, int g, int b) {
-    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int GetRValue(COLORREF c) {
-    return c & 0xFF;
-}
-constexpr int GetGValue(COLORREF c) {
-    return (c >> 8) & 0xFF;
-}
-constexpr int GetBValue(COLORREF c) {
-    return (c >> 16) & 0xFF;
-}
-
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-
-constexpr UINT MF_STRING = 0x0000;
-constexpr UINT MF_SEPARATOR = 0x0800;
-
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOW = 5;
-constexpr int SW_MINIMIZE = 6;
-
-constexpr int PS_SOLID = 0;
-constexpr int PS_DASH = 1;
-
-constexpr UINT WM_PAINT = 0x000F;
-constexpr UINT WM_ICONERASEBKGND = 0x0027;
-constexpr UINT WM_QUERYDRAGICON = 0x0037;
-constexpr UINT WM_COMMAND = 0x0111;
-constexpr UINT WM_SYSCOMMAND = 0x0112;
-constexpr UINT BN_CLICKED = 0;
-
-// The low four bits of a system command are the system's own; handlers compare the rest.
-constexpr UINT SC_MASK = 0xFFF0;
-constexpr UINT SC_MOVE = 0xF010;
-constexpr UINT SC_MINIMIZE = 0xF020;
-constexpr UINT SC_CLOSE = 0xF060;
-constexpr UINT SC_RESTORE = 0xF120;
-
-constexpr UINT ID_HELP = 0xE146;
-
-constexpr int SM_CXICON = 11;
-constexpr int SM_CYICON = 12;
-int GetSystemMetrics(int index);
+#include "PlatformDrawing.h"
+#include "PlatformTypes.h"
 
 // Text as UTF-8 bytes; == compares case-sensitively.
 class CString {
@@ -203,88 +137,6 @@ public:
 
 private:
     std::vector<Item> m_items;
-};
-
-class CPen {
-public:
-    CPen() = default;
-    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
-    BOOL CreatePen(int style, int width, COLORREF color);
-    int Style() const { return m_style; }
-    int Width() const { return m_width; }
-    COLORREF Color() const { return m_color; }
-
-private:
-    int m_style = PS_SOLID;
-    int m_width = 1;
-    COLORREF m_color = RGB(0, 0, 0);
-};
-
-// A bitmap of the program's resources, to draw on (through CBitmapDC) and to print. It holds
-// the picture at twice its size too, when there is one, so that lines drawn on it and the
-// printout stay sharp; Width and Height are the bitmap's own size.
-class CBitmap {
-public:
-    CBitmap();
-    ~CBitmap();
-    CBitmap(const CBitmap&) = delete;
-    CBitmap& operator=(const CBitmap&) = delete;
-    BOOL LoadBitmap(UINT id);  // FALSE when the script has no such bitmap
-    int Width() const;
-    int Height() const;
-
-    struct Picture;
-    Picture* Pixels() const { return m_picture.get(); }
-
-private:
-    std::unique_ptr<Picture> m_picture;
-};
-
-class CDC {
-public:
-    virtual ~CDC();
-    CPen* SelectObject(CPen* pen);  // returns the pen it replaces
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
-    BOOL DrawIcon(int x, int y, HICON icon);
-    HDC GetSafeHdc() const { return const_cast<CDC*>(this); }
-
-protected:
-    explicit CDC(CWnd* window) : m_pWnd(window) {}
-    explicit CDC(CBitmap* bitmap) : m_pWnd(nullptr), m_pBitmap(bitmap) {}
-    CWnd* m_pWnd;
-    CBitmap* m_pBitmap = nullptr;
-    CPen m_defaultPen;
-    CPen* m_pPen = &m_defaultPen;
-    int m_x = 0;
-    int m_y = 0;
-};
-
-// Paint context of the window being repainted.
-class CPaintDC : public CDC {
-public:
-    explicit CPaintDC(CWnd* window);
-    ~CPaintDC() override;
-};
-
-// Draws on top of the window's client area, child windows included; what is drawn stays
-// (repaints keep it) until the dialog's window is destroyed, and clicks still reach the
-// controls under it. Lines have no anti-aliasing: every pixel has exactly the pen's colour.
-// A pen wider than one pixel is solid whatever its style, with square ends: a 3-pixel line
-// from (x1, y) to (x2, y) covers the pixels x1-1 .. x2+1 of the rows y-1, y and y+1 (every
-// pixel within one pixel of the line's own, both ends included). A one-pixel line leaves
-// out its last pixel, and PS_DASH draws it dashed.
-class CClientDC : public CDC {
-public:
-    explicit CClientDC(CWnd* window);
-    ~CClientDC() override;
-};
-
-// Draws on a bitmap in memory, in the bitmap's pixels, with the lines CClientDC draws.
-class CBitmapDC : public CDC {
-public:
-    explicit CBitmapDC(CBitmap* bitmap);
-    ~CBitmapDC() override;
 };
 
 // Message maps: a per-class table of (message, notification, control id, handler), searched
