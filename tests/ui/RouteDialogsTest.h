@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "DefaultRoutes.h"
 #include "DialogDriver.h"
 #include "NetworkFiles.h"
 #include "PlatformTesting.h"
@@ -49,54 +50,13 @@ inline const Sheet kSheets[] = {
 // The same four routes as the overlay draws them: the route's colour and its stops' map points.
 struct Path {
     COLORREF colour;
-    std::vector<std::pair<int, int>> points;
+    const MapPoints& points;
 };
 inline const Path kPaths[] = {
-    {RGB(163, 98, 182),
-     {{23, 45},
-      {91, 27},
-      {174, 47},
-      {185, 109},
-      {156, 127},
-      {152, 179},
-      {111, 261},
-      {136, 301},
-      {127, 325},
-      {125, 363},
-      {147, 397},
-      {138, 435},
-      {118, 457}}},
-    {RGB(13, 177, 81),
-     {{174, 47},
-      {235, 31},
-      {278, 51},
-      {455, 59},
-      {372, 190},
-      {336, 174},
-      {336, 234},
-      {354, 266},
-      {408, 329},
-      {345, 352},
-      {307, 433}}},
-    {RGB(252, 38, 68),
-     {{174, 47},
-      {255, 79},
-      {219, 156},
-      {203, 189},
-      {224, 223},
-      {212, 317},
-      {235, 359},
-      {208, 392},
-      {242, 422}}},
-    {RGB(165, 81, 22),
-     {{336, 174},
-      {253, 173},
-      {266, 244},
-      {212, 317},
-      {165, 339},
-      {147, 397},
-      {156, 455},
-      {188, 454}}},
+    {RGB(163, 98, 182), kDefaultRoutePoints[0]},
+    {RGB(13, 177, 81), kDefaultRoutePoints[1]},
+    {RGB(252, 38, 68), kDefaultRoutePoints[2]},
+    {RGB(165, 81, 22), kDefaultRoutePoints[3]},
 };
 
 class RouteDialogsTest : public NetworkProgramTest {

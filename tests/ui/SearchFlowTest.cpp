@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "DefaultRoutes.h"
 #include "DialogDriver.h"
 #include "NetworkFiles.h"
 #include "OverlayPixels.h"
@@ -36,7 +37,7 @@ constexpr QPoint kMapOrigin(kMapLeft, kMapTop);
 const QRect kMapRect(kMapOrigin, QSize(kMapWidth, kMapHeight));
 
 // A leg as XY.txt gives it, in map pixels, drawn as segments in client pixels.
-std::vector<OverlaySegment> Leg(COLORREF colour, const std::vector<std::pair<int, int>>& points) {
+std::vector<OverlaySegment> Leg(COLORREF colour, const MapPoints& points) {
     std::vector<OverlaySegment> segments;
     for (std::size_t i = 1; i < points.size(); ++i) {
         segments.push_back({QPoint(points[i - 1].first, points[i - 1].second) + kMapOrigin,
@@ -51,8 +52,8 @@ std::vector<OverlaySegment> Join(std::vector<OverlaySegment> a,
     return a;
 }
 
-// Brown from Beach by Police_Station to Casino, on the default network.
-const std::vector<std::pair<int, int>> kBeachToCasino = {{156, 455}, {147, 397}, {165, 339}};
+// Brown from Beach (slot 6) by Police_Station to Casino (slot 4), on the default network.
+const MapPoints kBeachToCasino = DefaultRoutePoints(3, 6, 4);
 
 // The innermost open dialog, on the GUI thread.
 const OpenModalWindow* Active(const std::vector<OpenModalWindow>& open) {
@@ -194,18 +195,9 @@ TEST_F(SearchFlowTest, TwoBusesChangeAtTheTransferStation) {
                          "Playground -> Dog_Race -> Hospital -> Living_Area_2 -> Living_Area_3 -> "
                          "Swimming_Pool -> Living_Area_1 -> Bazaar -> Museum -> Y7_Tower -> "
                          "Police_Station -> Police_Station -> Casino"}});
-        EXPECT_TRUE(TripDrawn(d, Join(Leg(kPurple, {{23, 45},
-                                                    {91, 27},
-                                                    {174, 47},
-                                                    {185, 109},
-                                                    {156, 127},
-                                                    {152, 179},
-                                                    {111, 261},
-                                                    {136, 301},
-                                                    {127, 325},
-                                                    {125, 363},
-                                                    {147, 397}}),
-                                      Leg(kBrown, {{147, 397}, {165, 339}}))));
+        // Purple from Playground (slot 0) to Police_Station (slot 10), brown on to Casino.
+        EXPECT_TRUE(TripDrawn(d, Join(Leg(kPurple, DefaultRoutePoints(0, 0, 10)),
+                                      Leg(kBrown, DefaultRoutePoints(3, 5, 4)))));
         d.Click(IDOK, kResult);
     });
 }
