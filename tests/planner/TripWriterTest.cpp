@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CoutCapture.h"
 #include "Requests.h"
@@ -50,21 +51,12 @@ const FileList kFullFallingPurple = {
 S6 106 206 S7 107 207 S8 108 208 S9 109 209 S10 110 210 S11 111 211 S12 112 212)"}};
 
 // PURPLE with an empty slot (id -1, "none -1 -1") between Market and City_Hall.
-const FileList kGappedPurple = {{"PURPLE.txt", "1 3 1 2 -1 3 4 5"}, {"PURPLEname.txt", R"(Y7
-Harbour 110 210
-Market 120 220
-none -1 -1
-City_Hall 130 230
-Museum 140 240
-Park 150 250
-none -1 -1
-none -1 -1
-none -1 -1
-none -1 -1
-none -1 -1
-none -1 -1
-none -1 -1
-)"}};
+FileList GappedPurple() {
+    std::vector<std::string> slots = kPurpleStops;
+    slots.insert(slots.begin() + 2, "none -1 -1");
+    return {{"PURPLE.txt", "1 3 1 2 -1 3 4 5"}, {"PURPLEname.txt", NameTable("Y7", slots)}};
+}
+const FileList kGappedPurple = GappedPurple();
 
 FileList WithTransferBack() {
     FileList files = kGappedPurple;
