@@ -40,13 +40,7 @@ TEST(Dialog, KeysEscEnterAndF1) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DerivedDlg dlg;
-        int result = 0;
-        DialogDriver driver;
-        driver.Run([&] { result = dlg.DoModal(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("First"));
-                       c.keys(d);
-                   });
+        const int result = RunDialog(dlg, "First", [&](DialogDriver& d) { c.keys(d); });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(dlg.m_okCalls, c.okCalls);
     }
@@ -55,39 +49,30 @@ TEST(Dialog, KeysEscEnterAndF1) {
 TEST(Dialog, AHeldEnterActsOnce) {
     Install();
     DerivedDlg dlg;
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   d.OnGui([&] {
-                       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
-                                        true);
-                       QCoreApplication::sendEvent(PlatformWidget(dlg)->focusWidget(), &repeat);
-                   });
-                   EXPECT_EQ(d.ModalDepth(), 1);
-                   EXPECT_EQ(dlg.m_okCalls, 0);
-                   d.PressEscape();
-               });
+    const int result = RunDialog(dlg, "First", [&](DialogDriver& d) {
+        d.OnGui([&] {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(PlatformWidget(dlg)->focusWidget(), &repeat);
+        });
+        EXPECT_EQ(d.ModalDepth(), 1);
+        EXPECT_EQ(dlg.m_okCalls, 0);
+        d.PressEscape();
+    });
     EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(Dialog, AMultiLineEditThatWantsEnterKeepsIt) {
     Install();
     CDialog dlg(103);
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("Notes"));
-                   d.Type(1010, "a");
-                   d.OnGui([&] { dlg.GetDlgItem(1010)->SetFocus(); });
-                   d.PressEnter();
-                   d.Sync();
-                   EXPECT_EQ(d.ModalDepth(), 1);
-                   EXPECT_EQ(d.Text(1010), "\na");
-                   d.PressEscape();
-               });
+    const int result = RunDialog(dlg, "Notes", [&](DialogDriver& d) {
+        d.Type(1010, "a");
+        d.OnGui([&] { dlg.GetDlgItem(1010)->SetFocus(); });
+        d.PressEnter();
+        d.Sync();
+        EXPECT_EQ(d.ModalDepth(), 1);
+        EXPECT_EQ(d.Text(1010), "\na");
+        d.PressEscape();
+    });
     EXPECT_EQ(result, IDCANCEL);
 }
 
@@ -102,14 +87,10 @@ TEST(Dialog, EnterWithoutADefaultButton) {
     for (const Case c : {Case{"in the edit", 1010, IDOK}, Case{"on Close", IDCANCEL, IDCANCEL}}) {
         SCOPED_TRACE(c.name);
         CDialog dlg(101);
-        int result = 0;
-        DialogDriver driver;
-        driver.Run([&] { result = dlg.DoModal(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("Second"));
-                       d.OnGui([&] { dlg.GetDlgItem(c.focus)->SetFocus(); });
-                       d.PressEnter();
-                   });
+        const int result = RunDialog(dlg, "Second", [&](DialogDriver& d) {
+            d.OnGui([&] { dlg.GetDlgItem(c.focus)->SetFocus(); });
+            d.PressEnter();
+        });
         EXPECT_EQ(result, c.result);
     }
 }
@@ -118,30 +99,26 @@ TEST(Dialog, SystemMenuSendsItsCommandsToOnSysCommand) {
     Install();
     DerivedDlg dlg;
     g_log.clear();
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   EXPECT_EQ(d.SystemMenuItems(),
-                             (std::vector<std::pair<UINT, std::string>>{
-                                 {SC_CLOSE, "&Close\tAlt+F4"}, {0, "-"}, {0x10, "&About..."}}));
-                   d.PickSystemMenuItem(0x10);
-                   EXPECT_EQ(d.AnswerMessageBox(), "About box");
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   // Alt+Space and a right click on the free area open the menu.
-                   d.PressKey(Qt::Key_Space, Qt::AltModifier);
-                   EXPECT_TRUE(d.WaitUntil(
-                       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                       "the system menu"));
-                   d.OnGui([] { QApplication::activePopupWidget()->close(); });
-                   d.ClickAt(5, 5, Qt::RightButton);
-                   EXPECT_TRUE(d.WaitUntil(
-                       [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                       "the system menu by the mouse"));
-                   d.OnGui([] { QApplication::activePopupWidget()->close(); });
-                   d.PickSystemMenuItem(SC_CLOSE);
-               });
+    const int result = RunDialog(dlg, "First", [&](DialogDriver& d) {
+        EXPECT_EQ(d.SystemMenuItems(),
+                  (std::vector<std::pair<UINT, std::string>>{
+                      {SC_CLOSE, "&Close\tAlt+F4"}, {0, "-"}, {0x10, "&About..."}}));
+        d.PickSystemMenuItem(0x10);
+        EXPECT_EQ(d.AnswerMessageBox(), "About box");
+        ASSERT_TRUE(d.WaitForDialog("First"));
+        // Alt+Space and a right click on the free area open the menu.
+        d.PressKey(Qt::Key_Space, Qt::AltModifier);
+        EXPECT_TRUE(
+            d.WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                        "the system menu"));
+        d.OnGui([] { QApplication::activePopupWidget()->close(); });
+        d.ClickAt(5, 5, Qt::RightButton);
+        EXPECT_TRUE(
+            d.WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                        "the system menu by the mouse"));
+        d.OnGui([] { QApplication::activePopupWidget()->close(); });
+        d.PickSystemMenuItem(SC_CLOSE);
+    });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(g_log, (std::vector<std::string>{"SysCommand 16", "SysCommand 61536"}));
 }
@@ -149,17 +126,14 @@ TEST(Dialog, SystemMenuSendsItsCommandsToOnSysCommand) {
 TEST(Dialog, NoSystemMenuOnAControl) {
     Install();
     DerivedDlg dlg;
-    DialogDriver driver;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   const CRect r = d.ControlRect(1001);
-                   d.ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, Qt::RightButton);
-                   bool popup = true;
-                   d.OnGui([&] { popup = QApplication::activePopupWidget() != nullptr; });
-                   EXPECT_FALSE(popup);
-                   d.PressEscape();
-               });
+    RunDialog(dlg, "First", [&](DialogDriver& d) {
+        const CRect r = d.ControlRect(1001);
+        d.ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, Qt::RightButton);
+        bool popup = true;
+        d.OnGui([&] { popup = QApplication::activePopupWidget() != nullptr; });
+        EXPECT_FALSE(popup);
+        d.PressEscape();
+    });
 }
 
 }  // namespace

@@ -30,22 +30,18 @@ TEST(MessageMap, DerivedEntriesComeBeforeTheBaseAndCDialogRoutesOkVirtually) {
 TEST(Dialog, DataExchangeBothWays) {
     Install();
     DerivedDlg dlg;
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   // OnInitDialog wrote the members; the items came later and selected none.
-                   EXPECT_EQ(d.Text(1010), "line");
-                   EXPECT_EQ(d.Text(1011), "first\nsecond");
-                   EXPECT_EQ(d.Text(1012), "<Choose>");
-                   EXPECT_EQ(d.ComboItems(1012), (std::vector<std::string>{"apple", "Zoo"}));
-                   EXPECT_EQ(d.ComboSelection(1012), -1);
-                   d.Type(1010, "typed");
-                   d.Type(1011, "one\ntwo");
-                   d.Type(1012, "zo");
-                   d.PressEnter();
-               });
+    const int result = RunDialog(dlg, "First", [&](DialogDriver& d) {
+        // OnInitDialog wrote the members; the items came later and selected none.
+        EXPECT_EQ(d.Text(1010), "line");
+        EXPECT_EQ(d.Text(1011), "first\nsecond");
+        EXPECT_EQ(d.Text(1012), "<Choose>");
+        EXPECT_EQ(d.ComboItems(1012), (std::vector<std::string>{"apple", "Zoo"}));
+        EXPECT_EQ(d.ComboSelection(1012), -1);
+        d.Type(1010, "typed");
+        d.Type(1011, "one\ntwo");
+        d.Type(1012, "zo");
+        d.PressEnter();
+    });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dlg.m_okCalls, 1);
     EXPECT_EQ(dlg.m_strLine, "typed");
@@ -60,14 +56,11 @@ TEST(Dialog, ClicksGoThroughTheMessageMaps) {
     Install();
     DerivedDlg dlg;
     g_log.clear();
-    DialogDriver driver;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   d.Click(1001);
-                   d.Click(1002);
-                   d.Click(IDCANCEL);
-               });
+    RunDialog(dlg, "First", [&](DialogDriver& d) {
+        d.Click(1001);
+        d.Click(1002);
+        d.Click(IDCANCEL);
+    });
     EXPECT_EQ(g_log, (std::vector<std::string>{"Derived.One", "Base.Two"}));
     EXPECT_EQ(dlg.m_okCalls, 0);
 }
@@ -92,20 +85,16 @@ END_MESSAGE_MAP()
 TEST(Dialog, AHandlerEndsItsDialogAndRunsAnother) {
     Install();
     OuterDlg outer;
-    int result = 0;
-    DialogDriver driver;
-    driver.Run([&] { result = outer.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   EXPECT_EQ(d.ModalDepth(), 1);
-                   d.Click(1001);
-                   ASSERT_TRUE(d.WaitForDialog("Second"));
-                   // The first dialog is hidden; its loop waits for the handler to return.
-                   EXPECT_EQ(d.ModalDepth(), 2);
-                   EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Second"}));
-                   d.PressEscape();
-                   EXPECT_TRUE(d.WaitForModalDepth(0));
-               });
+    const int result = RunDialog(outer, "First", [&](DialogDriver& d) {
+        EXPECT_EQ(d.ModalDepth(), 1);
+        d.Click(1001);
+        ASSERT_TRUE(d.WaitForDialog("Second"));
+        // The first dialog is hidden; its loop waits for the handler to return.
+        EXPECT_EQ(d.ModalDepth(), 2);
+        EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Second"}));
+        d.PressEscape();
+        EXPECT_TRUE(d.WaitForModalDepth(0));
+    });
     EXPECT_EQ(result, 5);
     EXPECT_EQ(outer.m_innerResult, IDCANCEL);
     EXPECT_EQ(PlatformModalDepth(), 0);
@@ -156,76 +145,64 @@ BEGIN
 END
 )";
     CDialog dlg(101);
-    DialogDriver driver;
     std::string installed = "not run";
     bool hasSystemMenu = false;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("Second"));
-                   d.OnGui([&] { installed = PlatformInstallScript(kReplacement); });
-                   d.OnGui([&] { hasSystemMenu = dlg.GetSystemMenu(TRUE) != nullptr; });
-                   EXPECT_EQ(
-                       d.SystemMenuItems(),
-                       (std::vector<std::pair<UINT, std::string>>{{SC_CLOSE, "&Close\tAlt+F4"}}));
-                   EXPECT_EQ(d.ActiveCaption(), "Second");
-                   EXPECT_TRUE(d.HasControl(1001));
-                   d.PressEscape();
-               });
+    RunDialog(dlg, "Second", [&](DialogDriver& d) {
+        d.OnGui([&] { installed = PlatformInstallScript(kReplacement); });
+        d.OnGui([&] { hasSystemMenu = dlg.GetSystemMenu(TRUE) != nullptr; });
+        EXPECT_EQ(d.SystemMenuItems(),
+                  (std::vector<std::pair<UINT, std::string>>{{SC_CLOSE, "&Close\tAlt+F4"}}));
+        EXPECT_EQ(d.ActiveCaption(), "Second");
+        EXPECT_TRUE(d.HasControl(1001));
+        d.PressEscape();
+    });
     EXPECT_EQ(installed, "");
     EXPECT_TRUE(hasSystemMenu);
     // The next dialog is built from the script now in use.
     CDialog next(101);
-    driver.Run([&] { next.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("Replaced"));
-                   EXPECT_TRUE(d.HasControl(1005));
-                   d.PressEscape();
-               });
+    RunDialog(next, "Replaced", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.HasControl(1005));
+        d.PressEscape();
+    });
     Install();
 }
 
 TEST(Dialog, RadioButtonsFormGroupsUntilWsGroup) {
     Install();
     CDialog dlg(102);
-    DialogDriver driver;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("Radios"));
-                   for (int id = 11; id <= 14; ++id) {
-                       EXPECT_FALSE(d.IsChecked(id)) << id;
-                   }
-                   // The group box lies over r1 in template order; the click reaches r1.
-                   const CRect r1 = d.ControlRect(11);
-                   d.ClickAt(r1.left + 6, (r1.top + r1.bottom) / 2);
-                   d.Sync();
-                   EXPECT_TRUE(d.IsChecked(11));
-                   d.Click(12);
-                   d.Click(14);
-                   d.Sync();
-                   EXPECT_FALSE(d.IsChecked(11));
-                   EXPECT_TRUE(d.IsChecked(12));
-                   EXPECT_FALSE(d.IsChecked(13));
-                   EXPECT_TRUE(d.IsChecked(14));
-                   d.PressEscape();
-               });
+    RunDialog(dlg, "Radios", [&](DialogDriver& d) {
+        for (int id = 11; id <= 14; ++id) {
+            EXPECT_FALSE(d.IsChecked(id)) << id;
+        }
+        // The group box lies over r1 in template order; the click reaches r1.
+        const CRect r1 = d.ControlRect(11);
+        d.ClickAt(r1.left + 6, (r1.top + r1.bottom) / 2);
+        d.Sync();
+        EXPECT_TRUE(d.IsChecked(11));
+        d.Click(12);
+        d.Click(14);
+        d.Sync();
+        EXPECT_FALSE(d.IsChecked(11));
+        EXPECT_TRUE(d.IsChecked(12));
+        EXPECT_FALSE(d.IsChecked(13));
+        EXPECT_TRUE(d.IsChecked(14));
+        d.PressEscape();
+    });
 }
 
 TEST(Dialog, MultiLineButtonKeepsItsText) {
     Install();
     CDialog dlg(100);
-    DialogDriver driver;
-    driver.Run([&] { dlg.DoModal(); },
-               [&](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog("First"));
-                   // The platform's reader gives the text as set; Qt shows it broken into
-                   // lines that fit the button.
-                   CString kept;
-                   d.OnGui([&] { dlg.GetDlgItem(1013)->GetWindowText(kept); });
-                   EXPECT_EQ(kept.Str(), "A button whose label runs over lines");
-                   const std::string shown = d.Text(1013);
-                   EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
-                   d.PressEscape();
-               });
+    RunDialog(dlg, "First", [&](DialogDriver& d) {
+        // The platform's reader gives the text as set; Qt shows it broken into
+        // lines that fit the button.
+        CString kept;
+        d.OnGui([&] { dlg.GetDlgItem(1013)->GetWindowText(kept); });
+        EXPECT_EQ(kept.Str(), "A button whose label runs over lines");
+        const std::string shown = d.Text(1013);
+        EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+        d.PressEscape();
+    });
 }
 
 TEST(CString, InsertLoadStringAndCompare) {

@@ -72,6 +72,18 @@ void Install() {
     ASSERT_EQ(PlatformInstallScript(kScript), "");
 }
 
+int RunDialog(CDialog& dlg, const std::string& caption,
+              const std::function<void(DialogDriver&)>& script) {
+    int result = 0;
+    DialogDriver driver;
+    driver.Run([&] { result = dlg.DoModal(); },
+               [&](DialogDriver& d) {
+                   ASSERT_TRUE(d.WaitForDialog(caption));
+                   script(d);
+               });
+    return result;
+}
+
 std::vector<std::string> g_log;
 
 BEGIN_MESSAGE_MAP(BaseDlg, CDialog)

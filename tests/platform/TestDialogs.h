@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "Platform.h"
 
 // The dialogs the platform's dialog tests run, and the script of their templates.
@@ -11,6 +13,11 @@ namespace dialogtest {
 // Installs the templates: 100 "First" (every kind of control), 101 "Second", 102 "Radios"
 // (two radio groups), 103 "Notes" (an edit that wants Enter).
 void Install();
+
+// Runs dlg modally under a fresh driver: waits for the dialog with the given caption, then
+// hands over to script, which must close what it opens. Returns what DoModal returned.
+int RunDialog(CDialog& dlg, const std::string& caption,
+              const std::function<void(DialogDriver&)>& script);
 
 // What the handlers of the test dialogs were called, in order.
 extern std::vector<std::string> g_log;
