@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "ExchangeFaultCase.h"
 #include "PlatformTesting.h"
 #include "ProgramTest.h"
@@ -17,10 +18,6 @@
 #include "resource.h"
 
 namespace {
-
-constexpr const char* kTitle = "Bus Route";
-constexpr const char* kMain = "Trovik";
-constexpr const char* kChooser = "Particular Route";
 
 enum class Flow { Search, ParticularRoute };
 

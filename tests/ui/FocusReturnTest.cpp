@@ -4,6 +4,7 @@
 
 #include "BusRouteDlg.h"
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "ProgramTest.h"
 #include "TrovikDlg.h"
 #include "resource.h"
@@ -11,12 +12,6 @@
 namespace {
 
 using Focus = DialogDriver::Focus;
-
-constexpr const char* kTitle = "Bus Route";
-constexpr const char* kMain = "Trovik";
-constexpr const char* kConfirm = "Comfirm";
-constexpr const char* kRoute = "Particular Route";
-constexpr const char* kResult = "Result";
 
 void Press(DialogDriver& d, int key, const std::string& caption, int times = 1) {
     for (int i = 0; i < times; ++i) {
@@ -35,7 +30,7 @@ void OpenConfirm(DialogDriver& d) {
 void OpenChooser(DialogDriver& d) {
     Press(d, Qt::Key_Tab, kMain);
     d.PressEnter(kMain);
-    ASSERT_TRUE(d.WaitForDialog(kRoute));
+    ASSERT_TRUE(d.WaitForDialog(kChooser));
 }
 
 void AnswerHelp(DialogDriver& d, const std::string& caption) {
@@ -123,27 +118,27 @@ TEST_F(FocusReturnTest, FocusGoesBackToItsControlWhenABoxOrDialogCloses) {
          .reach =
              [](DialogDriver& d) {
                  OpenChooser(d);
-                 Press(d, Qt::Key_Tab, kRoute);
-                 Press(d, Qt::Key_Down, kRoute, 2);
+                 Press(d, Qt::Key_Tab, kChooser);
+                 Press(d, Qt::Key_Down, kChooser, 2);
              },
-         .focus = {kRoute, IDC_ROUTE2},
-         .openAndClose = [](DialogDriver& d) { AnswerHelp(d, kRoute); }},
+         .focus = {kChooser, IDC_ROUTE2},
+         .openAndClose = [](DialogDriver& d) { AnswerHelp(d, kChooser); }},
         {.name = "help box over the route sheet, on Print",
          .reach =
              [](DialogDriver& d) {
                  OpenChooser(d);
-                 Press(d, Qt::Key_Tab, kRoute);
-                 Press(d, Qt::Key_Down, kRoute);
-                 d.PressEnter(kRoute);
-                 ASSERT_TRUE(d.WaitUntil([&] { return d.HasControl(IDC_PRINT, kRoute); },
+                 Press(d, Qt::Key_Tab, kChooser);
+                 Press(d, Qt::Key_Down, kChooser);
+                 d.PressEnter(kChooser);
+                 ASSERT_TRUE(d.WaitUntil([&] { return d.HasControl(IDC_PRINT, kChooser); },
                                          "the route sheet"));
                  // The sheet's fields take the focus too: Tab on until Print has it.
                  for (int i = 0; i < 12 && d.KeyboardFocus().id != IDC_PRINT; ++i) {
-                     Press(d, Qt::Key_Tab, kRoute);
+                     Press(d, Qt::Key_Tab, kChooser);
                  }
              },
-         .focus = {kRoute, IDC_PRINT},
-         .openAndClose = [](DialogDriver& d) { AnswerHelp(d, kRoute); }},
+         .focus = {kChooser, IDC_PRINT},
+         .openAndClose = [](DialogDriver& d) { AnswerHelp(d, kChooser); }},
         {.name = "help box over the result, on Print",
          .reach =
              [](DialogDriver& d) {

@@ -11,6 +11,7 @@
 
 #include "AnswerText.h"
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "NetworkFiles.h"
 #include "PlatformTesting.h"
 #include "ProgramTest.h"
@@ -64,12 +65,12 @@ protected:
         DialogDriver driver(20000);
         driver.Run([&] { dlg.DoModal(); },
                    [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("Trovik"));
+                       ASSERT_TRUE(d.WaitForDialog(kMain));
                        d.OnGui([&] { p.ratio = PlatformWidget(dlg)->devicePixelRatioF(); });
-                       p.before = d.Grab("Trovik").convertToFormat(QImage::Format_RGB32);
+                       p.before = d.Grab(kMain).convertToFormat(QImage::Format_RGB32);
                        d.OnGui([&] { dlg.DrawRouteOverlay(); });
-                       p.drawn = d.Grab("Trovik").convertToFormat(QImage::Format_RGB32);
-                       d.PressEscape("Trovik");
+                       p.drawn = d.Grab(kMain).convertToFormat(QImage::Format_RGB32);
+                       d.PressEscape(kMain);
                    });
         return p;
     }

@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "PlatformTesting.h"
 #include "ProgramTest.h"
 #include "TrovikDlg.h"
 #include "resource.h"
 
 namespace {
-
-constexpr const char* kMain = "Trovik";
-constexpr const char* kAbout = "About Trovik";
 
 using Names = std::vector<std::string>;
 
@@ -50,9 +48,9 @@ TEST_F(MainDialog, OpensWithStartingTextsStopIndexAndFocusOnSearch) {
     RunMainDialog([](DialogDriver& d) {
         ASSERT_TRUE(d.WaitForDialog(kMain));
         // BusCompany.txt holds "Y7&TOV", yet no item is selected: the fields show texts only.
-        EXPECT_EQ(d.Text(IDC_COMBO_START), "<Choose the starting point>");
-        EXPECT_EQ(d.Text(IDC_COMBO_DEST), "<Choose the destination>");
-        EXPECT_EQ(d.Text(IDC_COMBO_COMPANY), "Y7&TOV");
+        EXPECT_EQ(d.Text(IDC_COMBO_START), kStartText);
+        EXPECT_EQ(d.Text(IDC_COMBO_DEST), kDestText);
+        EXPECT_EQ(d.Text(IDC_COMBO_COMPANY), kCompanyText);
         for (int id : {IDC_COMBO_START, IDC_COMBO_DEST, IDC_COMBO_COMPANY}) {
             EXPECT_EQ(d.ComboSelection(id), -1) << "list " << id;
         }
@@ -127,7 +125,7 @@ TEST_F(MainDialog, ListsFollowTheFiles) {
             EXPECT_EQ(d.ComboItems(IDC_COMBO_START), c.stops);
             EXPECT_EQ(d.ComboItems(IDC_COMBO_DEST), c.stops);
             EXPECT_EQ(d.ComboItems(IDC_COMBO_COMPANY), c.companies);
-            EXPECT_EQ(d.Text(IDC_COMBO_COMPANY), "Y7&TOV");
+            EXPECT_EQ(d.Text(IDC_COMBO_COMPANY), kCompanyText);
             // Nothing but the main dialog is open: no message about the files.
             EXPECT_EQ(d.OpenCaptions(), (Names{kMain}));
             d.PressEscape(kMain);

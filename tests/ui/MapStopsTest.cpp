@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "ProgramTest.h"
 #include "TrovikDlg.h"
 #include "resource.h"
 
 namespace {
-
-constexpr const char* kStartText = "<Choose the starting point>";
-constexpr const char* kDestText = "<Choose the destination>";
-constexpr const char* kNoChoice = "Please choose either of them!";
 
 constexpr int kMapButtons[] = {
     IDC_STOP1,  IDC_STOP2,  IDC_STOP3,  IDC_STOP4,  IDC_STOP5,  IDC_STOP6,  IDC_STOP7,  IDC_STOP8,
@@ -204,14 +201,14 @@ TEST_F(MapStopsTest, OkWithoutChoiceAsksAndKeepsTheDialogOpen) {
         d.Click(IDC_STOP25, "Trovik");
         ASSERT_TRUE(d.WaitForDialog("Comfirm"));
         d.Click(IDOK, "Comfirm");
-        EXPECT_EQ(d.AnswerMessageBox(), kNoChoice);
+        EXPECT_EQ(d.AnswerMessageBox(), kNoChoiceMessage);
         ASSERT_TRUE(d.WaitForDialog("Comfirm"));
         EXPECT_EQ(d.ModalDepth(), 2);
         ExpectField(d, IDC_COMBO_START, kStartText, false);
 
         // Enter is OK as well, and still asks.
         d.PressEnter("Comfirm");
-        EXPECT_EQ(d.AnswerMessageBox(), kNoChoice);
+        EXPECT_EQ(d.AnswerMessageBox(), kNoChoiceMessage);
         ASSERT_TRUE(d.WaitForDialog("Comfirm"));
 
         d.Click(IDC_STARTING_POINT, "Comfirm");
@@ -249,7 +246,7 @@ TEST_F(MapStopsTest, CancelAfterChoiceChangesNothingAndForgetsTheChoice) {
             EXPECT_FALSE(d.IsChecked(IDC_STARTING_POINT, "Comfirm"));
             EXPECT_FALSE(d.IsChecked(IDC_DESTINATION, "Comfirm"));
             d.Click(IDOK, "Comfirm");
-            EXPECT_EQ(d.AnswerMessageBox(), kNoChoice);
+            EXPECT_EQ(d.AnswerMessageBox(), kNoChoiceMessage);
             ASSERT_TRUE(d.WaitForDialog("Comfirm"));
             d.PressEscape("Comfirm");
             WaitForConfirmToClose(d);

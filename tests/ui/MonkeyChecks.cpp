@@ -9,6 +9,7 @@
 
 #include "AnswerText.h"
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "Monkey.h"
 #include "NetworkFiles.h"
 #include "PlatformTesting.h"
@@ -54,22 +55,22 @@ std::optional<Kind> KindOf(const OpenModalWindow& w) {
     if (!w.dialog) {
         return Kind::Message;
     }
-    if (w.caption == "Bus Route") {
+    if (w.caption == kTitle) {
         return Kind::Title;
     }
-    if (w.caption == "Trovik") {
+    if (w.caption == kMain) {
         return Kind::Main;
     }
-    if (w.caption == "About Trovik") {
+    if (w.caption == kAbout) {
         return Kind::About;
     }
-    if (w.caption == "Comfirm") {
+    if (w.caption == kConfirm) {
         return Kind::Confirm;
     }
-    if (w.caption == "Result") {
+    if (w.caption == kResult) {
         return Kind::Result;
     }
-    if (w.caption == "Particular Route") {
+    if (w.caption == kChooser) {
         return PlatformDialogControl(w.widget, IDC_ROUTE0) ? Kind::RouteChoice : Kind::RouteSheet;
     }
     return std::nullopt;

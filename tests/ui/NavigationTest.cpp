@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "PlatformTesting.h"
 #include "ProgramTest.h"
 #include "Trovik.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Bus Route";
-constexpr const char* kMain = "Trovik";
-constexpr const char* kStartText = "<Choose the starting point>";
-constexpr const char* kDestinationText = "<Choose the destination>";
-constexpr const char* kCompanyText = "Y7&TOV";
 // Typed into the starting-point field before a move, so a main dialog that showed it again
 // would be the old one, not a fresh one.
 constexpr const char* kMarker = "typed before the move";
@@ -172,7 +168,7 @@ TEST_F(Navigation, ScreensMovesAndEndings) {
                 EXPECT_EQ(d.ModalDepth(), 1);
                 EXPECT_EQ(OpenWindowCount(d), 1);
                 if (screen == Screen::Main) {
-                    EXPECT_EQ(d.Text(IDC_COMBO_DEST, kMain), kDestinationText);
+                    EXPECT_EQ(d.Text(IDC_COMBO_DEST, kMain), kDestText);
                     EXPECT_EQ(d.Text(IDC_COMBO_COMPANY, kMain), kCompanyText);
                     EXPECT_EQ(d.ComboSelection(IDC_COMBO_START, kMain), -1);
                 }

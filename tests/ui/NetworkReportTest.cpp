@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "NetworkReport.h"
 #include "PlatformTesting.h"
 #include "ProgramTest.h"
@@ -12,9 +13,6 @@
 #include "resource.h"
 
 namespace {
-
-constexpr const char* kTitle = "Bus Route";
-constexpr const char* kMain = "Trovik";
 
 class NetworkReportTest : public ProgramTest {
 protected:

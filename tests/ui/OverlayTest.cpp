@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "NetworkFiles.h"
 #include "OverlayPixels.h"
 #include "PlatformTesting.h"
@@ -40,17 +41,17 @@ protected:
         DialogDriver driver;
         driver.Run([&] { dlg.DoModal(); },
                    [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("Trovik"));
-                       pictures.before = d.Grab("Trovik");
+                       ASSERT_TRUE(d.WaitForDialog(kMain));
+                       pictures.before = d.Grab(kMain);
                        d.OnGui([&] { dlg.DrawRouteOverlay(); });
-                       pictures.drawn = d.Grab("Trovik");
+                       pictures.drawn = d.Grab(kMain);
                        d.OnGui([&] {
                            dlg.Invalidate();
                            dlg.UpdateWindow();
                            pictures.lines = PlatformOverlayLineCount(PlatformWidget(dlg));
                        });
-                       pictures.repainted = d.Grab("Trovik");
-                       d.PressEscape("Trovik");
+                       pictures.repainted = d.Grab(kMain);
+                       d.PressEscape(kMain);
                    });
         return pictures;
     }
@@ -115,9 +116,9 @@ TEST_F(OverlayTest, LinesLieOverTheStopButtons) {
         CTrovikDlg dlg;
         driver.Run([&] { dlg.DoModal(); },
                    [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog("Trovik"));
-                       button = d.ControlRect(IDC_STOP25, "Trovik");
-                       d.PressEscape("Trovik");
+                       ASSERT_TRUE(d.WaitForDialog(kMain));
+                       button = d.ControlRect(IDC_STOP25, kMain);
+                       d.PressEscape(kMain);
                    });
     }
     ASSERT_GT(button.Width(), 0);
@@ -184,16 +185,16 @@ TEST_F(OverlayTest, MissingPathFileIsReportedAndTheProgramGoesOn) {
     driver.Run(
         [&] { dlg.DoModal(); },
         [&](DialogDriver& d) {
-            ASSERT_TRUE(d.WaitForDialog("Trovik"));
+            ASSERT_TRUE(d.WaitForDialog(kMain));
             // Queued: the message box is modal and must be answered from here.
             QMetaObject::invokeMethod(
                 PlatformWidget(dlg), [&] { drawn = dlg.DrawRouteOverlay(); }, Qt::QueuedConnection);
             EXPECT_EQ(d.AnswerMessageBox(), "Trovik cannot read XY.txt in the folder " +
                                                 m_dir.string() + ": No such file or directory.");
             ASSERT_TRUE(d.WaitForModalDepth(1));
-            EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{"Trovik"});
+            EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{kMain});
             d.OnGui([&] { EXPECT_EQ(PlatformOverlayLineCount(PlatformWidget(dlg)), 0); });
-            d.PressEscape("Trovik");
+            d.PressEscape(kMain);
         });
     EXPECT_EQ(drawn, FALSE);
 }

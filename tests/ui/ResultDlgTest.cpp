@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "DirectResultDlg.h"
 #include "PdfText.h"
 #include "PlatformTesting.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr const char* kCaption = "Result";
-constexpr const char* kPrinted = "The information finish printing!! Thank you for your using!!";
 constexpr const char* kPath = "3 156 455 147 397 165 339 ";
 
 enum class Kind { Direct, Transfer };
@@ -50,7 +49,7 @@ protected:
                 }
             },
             [&](DialogDriver& d) {
-                ASSERT_TRUE(d.WaitForDialog(kCaption));
+                ASSERT_TRUE(d.WaitForDialog(kResult));
                 script(d);
             });
         return result;
@@ -58,7 +57,7 @@ protected:
 
     static void ExpectBoxes(DialogDriver& d, const std::vector<Box>& boxes) {
         for (const Box& box : boxes) {
-            EXPECT_EQ(d.Text(box.id, kCaption), box.text) << "box " << box.id;
+            EXPECT_EQ(d.Text(box.id, kResult), box.text) << "box " << box.id;
         }
     }
 };
@@ -127,17 +126,17 @@ TEST_F(ResultDlgTest, BoxesShowWhatTheFileHolds) {
         }
         RunResult(c.kind, [&](DialogDriver& d) {
             ExpectBoxes(d, c.boxes);
-            d.PressEscape(kCaption);
+            d.PressEscape(kResult);
         });
     }
 
     // A route text longer than its box takes is cut, never overrun.
     WriteFile("RESULT.txt", manyStops + " \n");
     RunResult(Kind::Direct, [&](DialogDriver& d) {
-        const std::string route = d.Text(IDC_EDIT_ROUTE, kCaption);
+        const std::string route = d.Text(IDC_EDIT_ROUTE, kResult);
         EXPECT_EQ(route.size(), 999u);
         EXPECT_EQ(route.rfind("Stop_number_0 -> Stop_number_1 -> ", 0), 0u);
-        d.PressEscape(kCaption);
+        d.PressEscape(kResult);
     });
 }
 
@@ -151,18 +150,18 @@ TEST_F(ResultDlgTest, WaysOutAndThePathFile) {
         int result;
         std::optional<std::string> path;  // XY.txt afterwards; nullopt: no file
     } cases[] = {
-        {"one bus, OK", Kind::Direct, true, [](DialogDriver& d) { d.Click(IDOK, kCaption); }, IDOK,
+        {"one bus, OK", Kind::Direct, true, [](DialogDriver& d) { d.Click(IDOK, kResult); }, IDOK,
          kPath},
-        {"one bus, Escape", Kind::Direct, true, [](DialogDriver& d) { d.PressEscape(kCaption); },
+        {"one bus, Escape", Kind::Direct, true, [](DialogDriver& d) { d.PressEscape(kResult); },
          IDCANCEL, kPath},
         {"two buses, OK empties the path", Kind::Transfer, true,
-         [](DialogDriver& d) { d.Click(IDOK, kCaption); }, IDOK, ""},
+         [](DialogDriver& d) { d.Click(IDOK, kResult); }, IDOK, ""},
         {"two buses, OK creates an empty path", Kind::Transfer, false,
-         [](DialogDriver& d) { d.Click(IDOK, kCaption); }, IDOK, ""},
-        {"two buses, Escape", Kind::Transfer, true,
-         [](DialogDriver& d) { d.PressEscape(kCaption); }, IDCANCEL, kPath},
+         [](DialogDriver& d) { d.Click(IDOK, kResult); }, IDOK, ""},
+        {"two buses, Escape", Kind::Transfer, true, [](DialogDriver& d) { d.PressEscape(kResult); },
+         IDCANCEL, kPath},
         {"two buses, close box", Kind::Transfer, true,
-         [](DialogDriver& d) { d.CloseWindow(kCaption); }, IDCANCEL, kPath},
+         [](DialogDriver& d) { d.CloseWindow(kResult); }, IDCANCEL, kPath},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,9 +241,9 @@ TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
         WriteFile("XY.txt", kPath);
         const int result = RunResult(c.kind, [](DialogDriver& d) {
             // What a user types into a box is not the answer: the file's answer is printed.
-            d.Type(IDC_EDIT_COMPANY, "Typed_Over", kCaption);
-            d.Click(IDC_PRINT, kCaption);
-            EXPECT_EQ(d.AnswerMessageBox(), kPrinted);
+            d.Type(IDC_EDIT_COMPANY, "Typed_Over", kResult);
+            d.Click(IDC_PRINT, kResult);
+            EXPECT_EQ(d.AnswerMessageBox(), kPrintedMessage);
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(ReadFile("XY.txt"), kPath);
@@ -283,7 +282,7 @@ TEST_F(ResultDlgTest, RouteTextBreaksOnlyAfterAnArrow) {
         std::vector<std::string> lines;
         std::string shown;
         RunResult(c.kind, [&](DialogDriver& d) {
-            shown = d.Text(IDC_EDIT_ROUTE, kCaption);
+            shown = d.Text(IDC_EDIT_ROUTE, kResult);
             d.OnGui([&] {
                 auto* edit = qobject_cast<QPlainTextEdit*>(
                     PlatformDialogControl(QApplication::activeModalWidget(), IDC_EDIT_ROUTE));
@@ -299,7 +298,7 @@ TEST_F(ResultDlgTest, RouteTextBreaksOnlyAfterAnArrow) {
                     }
                 }
             });
-            d.PressEscape(kCaption);
+            d.PressEscape(kResult);
         });
         if (!c.route.empty()) {
             EXPECT_EQ(shown, c.route);
@@ -318,12 +317,12 @@ TEST_F(ResultDlgTest, CancelledOrFailedPrintKeepsTheAnswer) {
     WriteFile("XY.txt", kPath);
 
     const int cancelled = RunResult(Kind::Direct, [](DialogDriver& d) {
-        d.Click(IDC_PRINT, kCaption);
+        d.Click(IDC_PRINT, kResult);
         ASSERT_TRUE(d.CancelPrintDialog());
         EXPECT_EQ(d.MessageBoxText(), "");
-        EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{kCaption});
-        EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, kCaption), "Beach -> Police_Station -> Casino");
-        d.Click(IDOK, kCaption);
+        EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{kResult});
+        EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, kResult), "Beach -> Police_Station -> Casino");
+        d.Click(IDOK, kResult);
     });
     EXPECT_EQ(cancelled, IDOK);
 
@@ -333,11 +332,11 @@ TEST_F(ResultDlgTest, CancelledOrFailedPrintKeepsTheAnswer) {
               "Police_Station Casino ");
     SetPrintToPdfForTesting((m_dir / "no-such-folder" / "result.pdf").string());
     const int failed = RunResult(Kind::Transfer, [](DialogDriver& d) {
-        d.Click(IDC_PRINT, kCaption);
+        d.Click(IDC_PRINT, kResult);
         d.Sync();
         EXPECT_EQ(d.MessageBoxText(), "");
-        EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{kCaption});
-        d.PressEscape(kCaption);
+        EXPECT_EQ(d.OpenCaptions(), std::vector<std::string>{kResult});
+        d.PressEscape(kResult);
     });
     EXPECT_EQ(failed, IDCANCEL);
     EXPECT_EQ(ReadFile("XY.txt"), kPath);

@@ -16,12 +16,12 @@ TEST_F(RouteDialogsTest, CancelInTheChooserShowsNothingAndResets) {
         std::function<void(DialogDriver&)> cancel;
     };
     const Case cases[] = {
-        {"Cancel", {}, [](DialogDriver& d) { d.Click(IDCANCEL, kCaption); }},
-        {"No.1, then Cancel", {IDC_ROUTE1}, [](DialogDriver& d) { d.Click(IDCANCEL, kCaption); }},
-        {"No.3, then Esc", {IDC_ROUTE3}, [](DialogDriver& d) { d.PressEscape(kCaption); }},
+        {"Cancel", {}, [](DialogDriver& d) { d.Click(IDCANCEL, kChooser); }},
+        {"No.1, then Cancel", {IDC_ROUTE1}, [](DialogDriver& d) { d.Click(IDCANCEL, kChooser); }},
+        {"No.3, then Esc", {IDC_ROUTE3}, [](DialogDriver& d) { d.PressEscape(kChooser); }},
         {"No.0, then the close box",
          {IDC_ROUTE0},
-         [](DialogDriver& d) { d.CloseWindow(kCaption); }},
+         [](DialogDriver& d) { d.CloseWindow(kChooser); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -32,7 +32,7 @@ TEST_F(RouteDialogsTest, CancelInTheChooserShowsNothingAndResets) {
         const auto next = RunMain([&](DialogDriver& d) {
             OpenChooser(d);
             for (int id : c.clicks) {
-                d.Click(id, kCaption);
+                d.Click(id, kChooser);
             }
             c.cancel(d);
             // The main dialog ends without a sheet in between.
@@ -51,8 +51,8 @@ TEST_F(RouteDialogsTest, SearchWithoutAnyChoiceWritesMinusOneAndResets) {
         std::function<void(DialogDriver&)> search;
     };
     const Case cases[] = {
-        {"Search", [](DialogDriver& d) { d.Click(IDC_ROUTE_SEARCH, kCaption); }},
-        {"Enter", [](DialogDriver& d) { d.PressEnter(kCaption); }},
+        {"Search", [](DialogDriver& d) { d.Click(IDC_ROUTE_SEARCH, kChooser); }},
+        {"Enter", [](DialogDriver& d) { d.PressEnter(kChooser); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +76,8 @@ TEST_F(RouteDialogsTest, ChosenRouteIsListedAndDrawnInItsColour) {
         int route;
         std::function<void(DialogDriver&)> close;
     };
-    const auto ok = [](DialogDriver& d) { d.Click(IDOK, kCaption); };
-    const auto enter = [](DialogDriver& d) { d.PressEnter(kCaption); };
+    const auto ok = [](DialogDriver& d) { d.Click(IDOK, kChooser); };
+    const auto enter = [](DialogDriver& d) { d.PressEnter(kChooser); };
     const Case cases[] = {
         {"No.2 then No.0 shows route 0, closed with OK", {IDC_ROUTE2, IDC_ROUTE0}, 0, ok},
         {"No.1, closed with Enter", {IDC_ROUTE1}, 1, enter},
@@ -89,11 +89,11 @@ TEST_F(RouteDialogsTest, ChosenRouteIsListedAndDrawnInItsColour) {
         const auto next = RunMain([&](DialogDriver& d) {
             OpenChooser(d);
             for (int id : c.clicks) {
-                d.Click(id, kCaption);
+                d.Click(id, kChooser);
             }
             // One group across both boxes; the choice is taken at the click.
             for (int id : kRouteButtons) {
-                EXPECT_EQ(d.IsChecked(id, kCaption), id == kRouteButtons[c.route]) << id;
+                EXPECT_EQ(d.IsChecked(id, kChooser), id == kRouteButtons[c.route]) << id;
             }
             EXPECT_EQ(ChosenRoute(d), c.route);
             SearchAndWaitForSheet(d);
@@ -112,7 +112,7 @@ TEST_F(RouteDialogsTest, ChosenRouteIsListedAndDrawnInItsColour) {
                 const auto [x2, y2] = path.points[i];
                 const int x = (x1 + x2) / 2 + kMapLeft;
                 const int y = (y1 + y2) / 2 + kMapTop;
-                EXPECT_EQ(d.Pixel(x, y, "Trovik"), path.colour)
+                EXPECT_EQ(d.Pixel(x, y, kMain), path.colour)
                     << "segment " << i << " at " << x << "," << y;
             }
             c.close(d);
@@ -149,22 +149,22 @@ TEST_F(RouteDialogsTest, KeyboardOnlyChoosesTheRouteTheArrowsReach) {
         g_nChosenRoute = -1;
         std::filesystem::remove("PINPUT.txt");
         const auto next = RunMain([&](DialogDriver& d) {
-            d.PressKey(Qt::Key_Tab, Qt::NoModifier, "Trovik");
-            d.PressEnter("Trovik");
-            ASSERT_TRUE(d.WaitForDialog(kCaption));
+            d.PressKey(Qt::Key_Tab, Qt::NoModifier, kMain);
+            d.PressEnter(kMain);
+            ASSERT_TRUE(d.WaitForDialog(kChooser));
             for (int key : c.keys) {
-                d.PressKey(key, Qt::NoModifier, kCaption);
+                d.PressKey(key, Qt::NoModifier, kChooser);
             }
             for (int id : kRouteButtons) {
-                EXPECT_EQ(d.IsChecked(id, kCaption), id == kRouteButtons[c.route]) << id;
+                EXPECT_EQ(d.IsChecked(id, kChooser), id == kRouteButtons[c.route]) << id;
             }
-            EXPECT_EQ(d.KeyboardFocus(), (DialogDriver::Focus{kCaption, kRouteButtons[c.route]}));
-            d.PressEnter(kCaption);
+            EXPECT_EQ(d.KeyboardFocus(), (DialogDriver::Focus{kChooser, kRouteButtons[c.route]}));
+            d.PressEnter(kChooser);
             ASSERT_TRUE(
-                d.WaitUntil([&] { return d.HasControl(IDC_PRINT, kCaption); }, "the route sheet"));
+                d.WaitUntil([&] { return d.HasControl(IDC_PRINT, kChooser); }, "the route sheet"));
             EXPECT_EQ(ReadFile("PINPUT.txt"), std::to_string(c.route) + "\n");
             ExpectSheet(d, kSheets[c.route]);
-            d.PressEnter(kCaption);
+            d.PressEnter(kChooser);
         });
         EXPECT_EQ(next, ScreenChain::Screen::Main);
         EXPECT_EQ(g_nChosenRoute, c.route);
@@ -174,10 +174,10 @@ TEST_F(RouteDialogsTest, KeyboardOnlyChoosesTheRouteTheArrowsReach) {
 TEST_F(RouteDialogsTest, LastRouteIsShownAgainWithoutAClick) {
     auto next = RunMain([&](DialogDriver& d) {
         OpenChooser(d);
-        d.Click(IDC_ROUTE3, kCaption);
+        d.Click(IDC_ROUTE3, kChooser);
         SearchAndWaitForSheet(d);
         ExpectSheet(d, kSheets[3]);
-        d.Click(IDOK, kCaption);
+        d.Click(IDOK, kChooser);
     });
     EXPECT_EQ(next, ScreenChain::Screen::Main);
 
@@ -185,7 +185,7 @@ TEST_F(RouteDialogsTest, LastRouteIsShownAgainWithoutAClick) {
         OpenChooser(d);  // no radio button selected, yet route 3 is still the choice
         SearchAndWaitForSheet(d);
         ExpectSheet(d, kSheets[3]);
-        d.Click(IDOK, kCaption);
+        d.Click(IDOK, kChooser);
     });
     EXPECT_EQ(next, ScreenChain::Screen::Main);
     EXPECT_EQ(ReadFile("PINPUT.txt"), "3\n");
@@ -221,11 +221,11 @@ TEST_F(RouteDialogsTest, ChooserFilesOnItsOwn) {
                 dlg.DoModal();
             },
             [&](DialogDriver& d) {
-                ASSERT_TRUE(d.WaitForDialog(kCaption));
+                ASSERT_TRUE(d.WaitForDialog(kChooser));
                 for (int id : c.clicks) {
-                    d.Click(id, kCaption);
+                    d.Click(id, kChooser);
                 }
-                d.Click(c.button, kCaption);
+                d.Click(c.button, kChooser);
             });
         EXPECT_EQ(g_nChosenRoute, c.chosen);
         EXPECT_EQ(ReadFile("PINPUT.txt"), c.pinput);

@@ -12,6 +12,7 @@
 
 #include "DefaultRoutes.h"
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "NetworkFiles.h"
 #include "PlatformTesting.h"
 #include "ProgramTest.h"
@@ -21,10 +22,6 @@
 #include "resource.h"
 
 namespace routedialogs {
-
-inline constexpr const char* kCaption = "Particular Route";
-inline constexpr const char* kPrinted =
-    "The information finish printing!! Thank you for your using!!";
 
 inline constexpr int kRouteButtons[] = {IDC_ROUTE0, IDC_ROUTE1, IDC_ROUTE2, IDC_ROUTE3};
 
@@ -73,7 +70,7 @@ protected:
                 next = ScreenChain::Pending();
             },
             [&](DialogDriver& d) {
-                ASSERT_TRUE(d.WaitForDialog("Trovik"));
+                ASSERT_TRUE(d.WaitForDialog(kMain));
                 // The driver fails the test if the flow leaves anything open.
                 script(d);
             });
@@ -82,26 +79,26 @@ protected:
 
     // Opens the route chooser, which shows no route selected whatever was chosen before.
     static void OpenChooser(DialogDriver& d) {
-        d.Click(IDC_PARTICULAR, "Trovik");
-        ASSERT_TRUE(d.WaitForDialog(kCaption));
+        d.Click(IDC_PARTICULAR, kMain);
+        ASSERT_TRUE(d.WaitForDialog(kChooser));
         for (int id : kRouteButtons) {
-            EXPECT_FALSE(d.IsChecked(id, kCaption)) << id;
+            EXPECT_FALSE(d.IsChecked(id, kChooser)) << id;
         }
     }
 
     // Presses Search in the chooser and waits for the route sheet over the main dialog.
     static void SearchAndWaitForSheet(DialogDriver& d) {
-        d.Click(IDC_ROUTE_SEARCH, kCaption);
-        ASSERT_TRUE(d.WaitForDialog(kCaption));
-        ASSERT_TRUE(d.HasControl(IDC_PRINT, kCaption));
-        EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Trovik", kCaption}));
+        d.Click(IDC_ROUTE_SEARCH, kChooser);
+        ASSERT_TRUE(d.WaitForDialog(kChooser));
+        ASSERT_TRUE(d.HasControl(IDC_PRINT, kChooser));
+        EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{kMain, kChooser}));
     }
 
     static void ExpectSheet(DialogDriver& d, const Sheet& sheet) {
-        EXPECT_EQ(d.Text(IDC_EDIT_COMPANY, kCaption), sheet.company);
-        EXPECT_EQ(d.Text(IDC_EDIT_BUSCODE, kCaption), sheet.busCode);
-        EXPECT_EQ(d.Text(IDC_EDIT_FARE, kCaption), sheet.fare);
-        EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, kCaption), sheet.route);
+        EXPECT_EQ(d.Text(IDC_EDIT_COMPANY, kChooser), sheet.company);
+        EXPECT_EQ(d.Text(IDC_EDIT_BUSCODE, kChooser), sheet.busCode);
+        EXPECT_EQ(d.Text(IDC_EDIT_FARE, kChooser), sheet.fare);
+        EXPECT_EQ(d.Text(IDC_EDIT_ROUTE, kChooser), sheet.route);
     }
 
     static int32_t ChosenRoute(DialogDriver& d) {

@@ -16,10 +16,10 @@ TEST_F(RouteDialogsTest, PrintPrintsTheSheetThenThanksAndResets) {
     SetPrintToPdfForTesting(pdf.string());
     const auto next = RunMain([&](DialogDriver& d) {
         OpenChooser(d);
-        d.Click(IDC_ROUTE0, kCaption);
+        d.Click(IDC_ROUTE0, kChooser);
         SearchAndWaitForSheet(d);
-        d.Click(IDC_PRINT, kCaption);
-        EXPECT_EQ(d.AnswerMessageBox(), kPrinted);
+        d.Click(IDC_PRINT, kChooser);
+        EXPECT_EQ(d.AnswerMessageBox(), kPrintedMessage);
     });
     EXPECT_EQ(next, ScreenChain::Screen::Main);
 
@@ -45,15 +45,15 @@ TEST_F(RouteDialogsTest, PrintPrintsTheSheetThenThanksAndResets) {
 TEST_F(RouteDialogsTest, CancelledPrintDialogPrintsNothingAndKeepsTheSheet) {
     const auto next = RunMain([&](DialogDriver& d) {
         OpenChooser(d);
-        d.Click(IDC_ROUTE1, kCaption);
+        d.Click(IDC_ROUTE1, kChooser);
         SearchAndWaitForSheet(d);
-        d.Click(IDC_PRINT, kCaption);
+        d.Click(IDC_PRINT, kChooser);
         ASSERT_TRUE(d.CancelPrintDialog());
 
         EXPECT_EQ(d.MessageBoxText(), "");
-        EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{"Trovik", kCaption}));
+        EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{kMain, kChooser}));
         ExpectSheet(d, kSheets[1]);
-        d.Click(IDOK, kCaption);
+        d.Click(IDOK, kChooser);
     });
     EXPECT_EQ(next, ScreenChain::Screen::Main);
 }
@@ -91,9 +91,9 @@ TEST_F(RouteDialogsTest, SheetShowsWhatTheFileHolds) {
                 dlg.DoModal();
             },
             [&](DialogDriver& d) {
-                ASSERT_TRUE(d.WaitForDialog(kCaption));
+                ASSERT_TRUE(d.WaitForDialog(kChooser));
                 ExpectSheet(d, c.sheet);
-                d.PressEscape(kCaption);
+                d.PressEscape(kChooser);
             });
     }
 }

@@ -11,6 +11,7 @@
 
 #include "DefaultRoutes.h"
 #include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "NetworkFiles.h"
 #include "OverlayPixels.h"
 #include "PlatformTesting.h"
@@ -20,14 +21,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Bus Route";
-constexpr const char* kMain = "Trovik";
-constexpr const char* kResult = "Result";
-constexpr const char* kStartText = "<Choose the starting point>";
-constexpr const char* kDestText = "<Choose the destination>";
-constexpr const char* kCompanyText = "Y7&TOV";
-constexpr const char* kRefused = "Please select the correct information!!";
-constexpr const char* kNoRoute = "Sorry, there is no possible route can be found !!";
 // Typed into the stop index before Search: a main dialog that shows it is the old one.
 constexpr const char* kMarker = "the dialog before the search";
 
@@ -206,7 +199,7 @@ TEST_F(SearchFlowTest, TwoBusesChangeAtTheTransferStation) {
 TEST_F(SearchFlowTest, NoRouteForTheChosenCompany) {
     Search({"Beach", "Casino", "Y7"}, [](DialogDriver& d) {
         ASSERT_TRUE(d.WaitForMessageBox());
-        EXPECT_EQ(d.MessageBoxText(), kNoRoute);
+        EXPECT_EQ(d.MessageBoxText(), kNoRouteMessage);
         EXPECT_EQ(ReadFile("INPUT.txt"), "Beach Casino Y7\n");
         EXPECT_TRUE(TripDrawn(d, Leg(kBrown, kBeachToCasino)));
         d.CloseMessageBox();
@@ -242,7 +235,7 @@ TEST_F(SearchFlowTest, SelectionsThatCannotBeSearchedAreRefused) {
         WriteFile("INPUT.txt", "Airport Bunder Y7\n");
         WriteFile("RESULT.txt", "-1 ");
         WriteFile("XY.txt", "2 100 50 200 80 ");
-        Search(c.choice, [](DialogDriver& d) { EXPECT_EQ(d.AnswerMessageBox(), kRefused); });
+        Search(c.choice, [](DialogDriver& d) { EXPECT_EQ(d.AnswerMessageBox(), kRefusedMessage); });
         // Nothing was searched; Reset has emptied the path as it always does.
         EXPECT_EQ(ReadFile("INPUT.txt"), "Airport Bunder Y7\n");
         EXPECT_EQ(ReadFile("RESULT.txt"), "-1 ");
@@ -264,7 +257,7 @@ TEST_F(SearchFlowTest, DestinationOfTwoWordsIsRefused) {
                    // The program's message boxes carry its name, which the application gives.
                    ASSERT_TRUE(d.WaitForMessageBox());
                    EXPECT_EQ(d.ActiveCaption(), "Trovik");
-                   EXPECT_EQ(d.AnswerMessageBox(), kRefused);
+                   EXPECT_EQ(d.AnswerMessageBox(), kRefusedMessage);
                    ASSERT_TRUE(WaitForFreshMain(d));
                    d.PressEscape(kMain);
                });
