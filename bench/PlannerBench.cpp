@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ExchangeFiles.h"
 #include "NetworkFiles.h"
 #include "Requests.h"
 
@@ -110,12 +111,8 @@ void SearchRequest(benchmark::State& state) {
     }
 }
 
-// The floors open the files in the order the requests do: the answer files are emptied
-// when they are opened, and a route sheet request empties its two before its last read.
-void Put(std::ofstream& file, const std::string& content) {
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
+// The floors read what the requests read and write their answers the way the planner does,
+// each file whole once its text is known.
 void SearchFloor(benchmark::State& state) {
     for (auto _ : state) {
         for (int r = 0; r < kRouteCount; ++r) {
@@ -126,10 +123,8 @@ void SearchFloor(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(Slurp(kInputFile));
         benchmark::DoNotOptimize(Slurp(TransferFile(2, 0)));
-        std::ofstream xy(kXyFile);
-        std::ofstream result(kResultFile);
-        Put(xy, g_answers.searchXy);
-        Put(result, g_answers.searchResult);
+        benchmark::DoNotOptimize(WriteExchangeFile(kXyFile, g_answers.searchXy));
+        benchmark::DoNotOptimize(WriteExchangeFile(kResultFile, g_answers.searchResult));
     }
 }
 
@@ -149,12 +144,9 @@ void RouteSheetFloor(benchmark::State& state) {
             benchmark::DoNotOptimize(Slurp(RouteNameFile(r)));
         }
         benchmark::DoNotOptimize(Slurp(kPinputFile));
-        std::ofstream sheet(kPresultFile);
-        std::ofstream xy(kXyFile);
         benchmark::DoNotOptimize(Slurp(RouteSheetFile(3)));
-        Put(sheet, g_answers.sheetResult);
-        sheet.close();
-        Put(xy, g_answers.sheetXy);
+        benchmark::DoNotOptimize(WriteExchangeFile(kPresultFile, g_answers.sheetResult));
+        benchmark::DoNotOptimize(WriteExchangeFile(kXyFile, g_answers.sheetXy));
     }
 }
 

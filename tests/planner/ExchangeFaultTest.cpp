@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "ExchangeFaultCase.h"
 #include "RoutePlanner.h"
@@ -120,6 +124,48 @@ TEST_F(WorkDirTest, ExchangeWriteReportsAFullDiskAtFlush) {
     EXPECT_EQ(fault.error, ENOSPC);
     // Emptying writes nothing, so a full disk lets it pass; the write that follows fails.
     EXPECT_FALSE(EmptyExchangeFile("XY.txt"));
+}
+
+// A write replaces the whole content, whatever stood there before: the file is rewritten in
+// place and cut to the new length. Run as a user that permissions apply to, so that a
+// write-only file cannot be opened for update and must be written anew.
+TEST_F(WorkDirTest, ExchangeWriteLeavesExactlyTheNewText) {
+    struct RewriteRow {
+        const char* name;
+        std::optional<std::string> before;  // none: the file is missing
+        mode_t mode;
+        std::string text;
+    };
+    const RewriteRow rows[] = {
+        {.name = "Missing", .before = std::nullopt, .mode = 0644, .text = "0 1 2 \n"},
+        {.name = "LongerBefore", .before = "10 11 12 13 14 15 \n", .mode = 0644, .text = "7 \n"},
+        {.name = "ShorterBefore", .before = "7 \n", .mode = 0644, .text = "10 11 12 13 \n"},
+        {.name = "SameLength", .before = "1 2 \n", .mode = 0644, .text = "3 4 \n"},
+        {.name = "EmptiedAfterAnAnswer", .before = "1 2 \n", .mode = 0644, .text = ""},
+        {.name = "WriteOnly", .before = "10 11 12 13 \n", .mode = 0222, .text = "5 \n"},
+    };
+    ASSERT_TRUE(SetUpRefusal(Refusal::None, ""));
+    for (const RewriteRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove("XY.txt");
+        if (row.before) {
+            WriteFile("XY.txt", *row.before);
+            ASSERT_TRUE(GiveToChild("XY.txt", row.mode));
+        }
+        EXPECT_TRUE(RunUnprivileged([&] { EXPECT_FALSE(WriteExchangeFile("XY.txt", row.text)); }));
+        std::error_code ignored;  // a file that was never written is caught by the read
+        std::filesystem::permissions("XY.txt", std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::add, ignored);
+        EXPECT_EQ(ReadExchangeFile("XY.txt").text, row.text);
+    }
+}
+
+// A pipe by an exchange file's name takes the write without waiting for a reader that never
+// comes; reading it back is refused, so no answer is taken from it.
+TEST_F(WorkDirTest, ExchangeWriteDoesNotWaitOnAPipe) {
+    ASSERT_EQ(mkfifo("RESULT.txt", 0644), 0) << std::strerror(errno);
+    EXPECT_FALSE(WriteExchangeFile("RESULT.txt", "1\n"));
+    EXPECT_TRUE(ReadExchangeFile("RESULT.txt").fault);
 }
 
 // A device by an exchange file's name is refused, not read for ever.
