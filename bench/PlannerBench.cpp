@@ -2,7 +2,6 @@
 // I/O floor: the same files opened, read and written with the same contents and nothing
 // else. The figures are printed, never asserted.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "ExchangeFiles.h"
 #include "NetworkFiles.h"
 #include "Requests.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -52,13 +52,17 @@ void WriteNetwork() {
         Write(RouteNameFile(r), names);
         Write(RouteSheetFile(r), sheet);
     }
-    const std::map<std::string, std::string> transfers = {
-        {"01", "10 10 Stop_10"},    {"10", "10 10 Stop_10"},    {"12", "19 19 Stop_19"},
-        {"21", "19 19 Stop_19"},    {"23", "28 28 Stop_28"},    {"32", "28 28 Stop_28"},
-        {"03", "1 1 Stop_1"},       {"30", "1 1 Stop_1"},       {"02", "10 19 Walk_10_19"},
-        {"20", "19 10 Walk_19_10"}, {"13", "19 28 Walk_19_28"}, {"31", "28 19 Walk_28_19"}};
-    for (const auto& [name, content] : transfers) {
-        Write(name, content + "\n");
+    // Neighbouring routes meet at a shared stop, PURPLE and RED and GREEN and BROWN by a walk.
+    const struct {
+        int from, to;
+        const char* content;
+    } transfers[] = {
+        {0, 1, "10 10 Stop_10"},    {1, 0, "10 10 Stop_10"},    {1, 2, "19 19 Stop_19"},
+        {2, 1, "19 19 Stop_19"},    {2, 3, "28 28 Stop_28"},    {3, 2, "28 28 Stop_28"},
+        {0, 3, "1 1 Stop_1"},       {3, 0, "1 1 Stop_1"},       {0, 2, "10 19 Walk_10_19"},
+        {2, 0, "19 10 Walk_19_10"}, {1, 3, "19 28 Walk_19_28"}, {3, 1, "28 19 Walk_28_19"}};
+    for (const auto& transfer : transfers) {
+        Write(TransferFile(transfer.from, transfer.to), std::string(transfer.content) + "\n");
     }
     // A two-bus trip with both legs ridden backward, the longest answer this network gives.
     WriteQuery("Stop_27", "Stop_2", "Y7&TOV");
@@ -216,12 +220,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::string dir = (std::filesystem::temp_directory_path() / "trovik-bench-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    std::filesystem::current_path(dir);
+    const TempDir dir(std::filesystem::temp_directory_path(), "trovik-bench");
+    std::filesystem::current_path(dir.Path());
     WriteNetwork();
     {
         QuietCout quiet;
@@ -242,6 +242,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "PlatformTesting.h"
 #include "Requests.h"
 #include "ScreenChain.h"
+#include "TempDir.h"
 #include "TripVerdict.h"
 #include "Trovik.h"
 #include "TrovikDlg.h"
@@ -140,26 +141,19 @@ BENCHMARK(BM_SearchToResultShown)
 // A working directory holding the default network, removed at the end.
 class NetworkDir {
 public:
-    NetworkDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "trovik-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("no temporary directory");
-        }
-        m_dir = pattern;
+    NetworkDir() : m_dir(std::filesystem::temp_directory_path(), "trovik-bench") {
         for (const auto& entry : std::filesystem::directory_iterator(TROVIK_DATA_DIR)) {
-            std::filesystem::copy_file(entry.path(), m_dir / entry.path().filename());
+            std::filesystem::copy_file(entry.path(), m_dir.Path() / entry.path().filename());
         }
-        std::filesystem::current_path(m_dir);
+        std::filesystem::current_path(m_dir.Path());
     }
     ~NetworkDir() {
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(m_dir, ignored);
     }
 
 private:
-    std::filesystem::path m_dir;
+    TempDir m_dir;
 };
 
 }  // namespace

@@ -16,30 +16,7 @@
 #include <utility>
 #include <vector>
 
-// A new, empty directory with a name of its own under root, removed with all it holds when
-// the object goes. Unique names let two runs share a machine.
-class TempDir {
-public:
-    explicit TempDir(const std::filesystem::path& root = std::filesystem::temp_directory_path(),
-                     const std::string& prefix = "trovik") {
-        std::string pattern = (root / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary directory under " + root.string());
-        }
-        m_path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+#include "TempDir.h"
 
 // A file a test case puts into its working directory; no content removes it.
 using FileSpec = std::pair<std::string, std::optional<std::string>>;
