@@ -37,8 +37,8 @@ protected:
         QPainter p(this);
         const QFontMetrics fm(font());
         const int top = fm.height() / 2;
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(0, top, width() - 1, height() - top - 1);
+        DrawDeviceFrame(p, QRect(0, top, width(), height() - top), palette().color(QPalette::Mid),
+                        1);
         const QString title = WithoutMnemonics(m_title);
         if (!title.isEmpty()) {
             const int textWidth = fm.horizontalAdvance(title);
@@ -51,6 +51,60 @@ protected:
 
 private:
     QString m_title;
+};
+
+// The frame of a bordered box of several lines, drawn on top of the box in whole device pixels:
+// between whole ratios the box's own one-pixel frame falls between device pixels or under
+// the box's content, and whole sides go missing. It follows the box's place and visibility.
+class BoxFrame : public QWidget {
+public:
+    explicit BoxFrame(QWidget* box) : QWidget(box->parentWidget()), m_box(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        Follow();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                Follow();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter p(this);
+        // The colour the style gives a box's frame at ratio 1.
+        DrawDeviceFrame(p, rect(), palette().color(QPalette::Window).darker(140).lighter(108), 1);
+    }
+
+private:
+    void Follow() {
+        setGeometry(m_box->geometry());
+        setVisible(!m_box->isHidden());
+    }
+
+    QWidget* m_box;
+};
+
+// An edit box of several lines. Its border, when it has one, is a BoxFrame on top; the box
+// keeps the room of its own one-pixel frame around the text.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    MultiLineEdit(bool bordered, QWidget* parent) : QPlainTextEdit(parent) {
+        setFrameShape(QFrame::NoFrame);
+        if (bordered) {
+            setViewportMargins(1, 1, 1, 1);
+            new BoxFrame(this);
+        }
+    }
 };
 
 // A bitmap centred in its control (an odd spare pixel left of and above it: PictureOffset),
@@ -217,7 +271,7 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
             break;
         case rc::ControlKind::Edit:
             if (c.style & rc::ES_MULTILINE) {
-                auto* e = new QPlainTextEdit(this);
+                auto* e = new MultiLineEdit(c.style & rc::WS_BORDER, this);
                 const bool wraps = !(c.style & rc::ES_AUTOHSCROLL) || (c.style & rc::WS_HSCROLL);
                 e->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
                 e->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -228,9 +282,6 @@ QWidget* DialogWindow::MakeControl(const rc::ControlTemplate& c, int group) {
                 e->setTabStopDistance(8 * m_units.x);
                 e->setTabChangesFocus(true);
                 e->setReadOnly(c.style & rc::ES_READONLY);
-                if (!(c.style & rc::WS_BORDER)) {
-                    e->setFrameShape(QFrame::NoFrame);
-                }
                 w = e;
             } else {
                 auto* e = new QLineEdit(this);

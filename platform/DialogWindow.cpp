@@ -37,11 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter p(this);
-        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
-        for (int i = 0; i < kWidth; ++i) {
-            p.setPen(colour);
-            p.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
-        }
+        DrawDeviceFrame(p, rect(), palette().color(QPalette::Active, QPalette::Highlight), kWidth);
     }
 };
 

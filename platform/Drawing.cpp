@@ -1,6 +1,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 #include "PlatformPrivate.h"
 
@@ -74,6 +77,32 @@ void DrawPenLine(QPainter& painter, QPoint from, QPoint to, const CPen& pen) {
         painter.setPen(qpen);
         painter.drawLine(device(from), device(to));
     }
+    painter.restore();
+}
+
+void DrawDeviceFrame(QPainter& painter, const QRect& rect, const QColor& colour, int width) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF area = toDevice.mapRect(QRectF(rect));
+    // A widget's edge can sit a fraction into a device pixel; only whole ones are its own.
+    constexpr qreal kSlack = 1e-6;
+    const int left = static_cast<int>(std::ceil(area.left() - kSlack));
+    const int top = static_cast<int>(std::ceil(area.top() - kSlack));
+    const int right = static_cast<int>(std::floor(area.right() + kSlack));  // past the last
+    const int bottom = static_cast<int>(std::floor(area.bottom() + kSlack));
+    const int depth = std::max(1, static_cast<int>(std::floor(width * toDevice.m11() + kSlack)));
+    if (right - left < 2 * depth || bottom - top < 2 * depth) {
+        return;
+    }
+    painter.save();
+    // From here on one unit is one device pixel.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int w = right - left;
+    const int h = bottom - top;
+    painter.fillRect(QRect(left, top, w, depth), colour);
+    painter.fillRect(QRect(left, bottom - depth, w, depth), colour);
+    painter.fillRect(QRect(left, top, depth, h), colour);
+    painter.fillRect(QRect(right - depth, top, depth, h), colour);
     painter.restore();
 }
 

@@ -84,6 +84,11 @@ void SetButtonLabel(QWidget* button, const QString& text);
 // at ratio 1, so lines land on the same spot of a picture at every ratio.
 void DrawPenLine(QPainter& painter, QPoint from, QPoint to, const CPen& pen);
 
+// Draws a frame width pixels deep along the inside of rect (in the painter's logical pixels),
+// on the outermost whole device pixels inside it, at least one deep. Between whole ratios a
+// one-pixel line drawn in logical pixels can fall between device pixels and not show at all.
+void DrawDeviceFrame(QPainter& painter, const QRect& rect, const QColor& colour, int width);
+
 // The lines drawn through CClientDC: a transparent child on top of every sibling, painted
 // without anti-aliasing so each pixel of a line has exactly the pen's colour.
 class OverlayWidget : public QWidget {
