@@ -15,28 +15,37 @@
 #include "PdfText.h"
 #include "Platform.h"
 
-// The PDF embeds the map drawn at twice its size (pdfimages -list), and its pages, rendered
-// at 100 dpi (about one pixel per map pixel), show at least minPixels pixels of the trip's
-// colour. The map itself has none of the route colours, so they can only come from the trip.
-inline ::testing::AssertionResult PrintsMapWithTrip(const std::filesystem::path& pdf,
-                                                    COLORREF colour, int minPixels = 40) {
+// The page the map picture (embedded at twice its size) is printed on, from pdfimages -list;
+// 0 when the PDF holds no such picture, -1 when it cannot be read.
+inline int PrintedMapPage(const std::filesystem::path& pdf) {
     const std::optional<std::string> list = PdfToolOutput("pdfimages -list", pdf);
     if (!list) {
-        return ::testing::AssertionFailure() << "pdfimages cannot read " << pdf;
+        return -1;
     }
-    bool mapFound = false;
     std::istringstream lines(*list);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
-        std::string page, number, type;
-        int width = 0, height = 0;
+        std::string number, type;
+        int page = 0, width = 0, height = 0;
         if (fields >> page >> number >> type >> width >> height && type == "image" &&
             width == 2 * 656 && height == 2 * 503) {
-            mapFound = true;
+            return page;
         }
     }
-    if (!mapFound) {
-        return ::testing::AssertionFailure() << "no 1312 x 1006 map image in\n" << *list;
+    return 0;
+}
+
+// The PDF embeds the map drawn at twice its size, and its pages, rendered at 100 dpi (about
+// one pixel per map pixel), show at least minPixels pixels of the trip's colour. The map
+// itself has none of the route colours, so they can only come from the trip.
+inline ::testing::AssertionResult PrintsMapWithTrip(const std::filesystem::path& pdf,
+                                                    COLORREF colour, int minPixels = 40) {
+    const int mapPage = PrintedMapPage(pdf);
+    if (mapPage < 0) {
+        return ::testing::AssertionFailure() << "pdfimages cannot read " << pdf;
+    }
+    if (mapPage == 0) {
+        return ::testing::AssertionFailure() << "no 1312 x 1006 map image in " << pdf;
     }
 
     const std::filesystem::path root = pdf.parent_path() / (pdf.stem().string() + "-page");

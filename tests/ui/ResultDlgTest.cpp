@@ -253,6 +253,8 @@ TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
         EXPECT_EQ(text->find("Typed_Over"), std::string::npos);
         // Below the text, the map with the trip: route 3 of XY.txt is drawn in brown.
         EXPECT_TRUE(PrintsMapWithTrip(pdf, RGB(165, 81, 22)));
+        // The map stays on the page with the text, so one sheet shows the whole answer.
+        EXPECT_EQ(PrintedMapPage(pdf), 1);
     }
 }
 

@@ -31,6 +31,7 @@ TEST_F(RouteDialogsTest, PrintPrintsTheSheetThenThanksAndResets) {
     }
     // Below the text, the map with route 0 drawn in purple.
     EXPECT_TRUE(PrintsMapWithTrip(pdf, RGB(163, 98, 182)));
+    EXPECT_EQ(PrintedMapPage(pdf), 1);
     // Every stop, in riding order.
     std::size_t from = text->find("Bus Route:");
     for (const char* stop : {"Playground", "Dog_Race", "Hospital", "Living_Area_2", "Living_Area_3",
