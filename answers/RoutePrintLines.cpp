@@ -15,27 +15,13 @@ std::string BusPrintLines(std::string_view company, std::string_view busCode,
 }
 
 std::string RouteBlock(std::string_view route) {
-    return "Bus Route:\n" + RoutePrintLines(route);
+    std::string block = "Bus Route:\n";
+    block += route;
+    block += "\n";
+    return block;
 }
 
 }  // namespace
-
-std::string RoutePrintLines(std::string_view route) {
-    constexpr std::string_view kArrow = " -> ";
-    std::string lines;
-    while (!route.empty()) {
-        const std::size_t end = route.find(kArrow);
-        lines += "    ";
-        lines += route.substr(0, end);
-        if (end == std::string_view::npos) {
-            lines += "\n";
-            break;
-        }
-        lines += " ->\n";
-        route.remove_prefix(end + kArrow.size());
-    }
-    return lines;
-}
 
 std::string DirectPrintText(const TripAnswer& answer) {
     return BusPrintLines(answer.company1, answer.busCode1, answer.fare1) + RouteBlock(answer.route);

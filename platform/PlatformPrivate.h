@@ -76,6 +76,10 @@ ControlState* StateOf(const QWidget* control);
 
 // Text of a control label with its mnemonic marks taken out ("&&" stays one '&').
 QString WithoutMnemonics(const QString& text);
+
+// The text with every " ->" held whole, so that a line that wraps ends after an arrow, never
+// inside one; for the screen and the paper alike.
+QString WithWholeArrows(QString text);
 // Sets a button's label; a multi-line button breaks it into lines that fit its width.
 void SetButtonLabel(QWidget* button, const QString& text);
 

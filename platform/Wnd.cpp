@@ -12,17 +12,21 @@ using namespace platform;
 
 namespace {
 
-// The low word of a WM_COMMAND's wParam is the control id; the high word the notification.
-constexpr WPARAM kCommandIdMask = 0xFFFF;
-
 // Shown in place of " ->": a no-break space and a word joiner hold the arrow to the word
 // before it and its two marks together, so a line may end after an arrow, never inside
 // " -> ". Only the display has them; reading the text back gives " ->" again.
 const QString kShownArrow = QString(QChar(0x00A0)) + '-' + QChar(0x2060) + '>';
 
-QString WithWholeArrows(QString text) {
+}  // namespace
+
+QString platform::WithWholeArrows(QString text) {
     return text.replace(QLatin1String(" ->"), kShownArrow);
 }
+
+namespace {
+
+// The low word of a WM_COMMAND's wParam is the control id; the high word the notification.
+constexpr WPARAM kCommandIdMask = 0xFFFF;
 
 // The edit's plain text already has a plain space for the no-break one.
 QString AsTyped(QString text) {

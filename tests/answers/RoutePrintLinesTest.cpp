@@ -6,21 +6,30 @@
 
 namespace {
 
-TEST(RoutePrintLines, OneStopToALine) {
+// The route is printed as the answer gives it, one paragraph under its label: the printout
+// wraps it only after an arrow.
+TEST(RoutePrintLines, RouteIsOneParagraphUnderItsLabel) {
     const struct {
         const char* name;
         const char* route;
-        const char* lines;
+        const char* block;
     } cases[] = {
-        {.name = "empty route", .route = "", .lines = ""},
-        {.name = "one stop", .route = "Beach", .lines = "    Beach\n"},
+        {.name = "empty route", .route = "", .block = "Bus Route:\n\n"},
+        {.name = "one stop", .route = "Beach", .block = "Bus Route:\nBeach\n"},
         {.name = "three stops",
          .route = "Beach -> Casino -> Hotel_1",
-         .lines = "    Beach ->\n    Casino ->\n    Hotel_1\n"},
-        {.name = "route cut after an arrow", .route = "Beach -> ", .lines = "    Beach ->\n"},
+         .block = "Bus Route:\nBeach -> Casino -> Hotel_1\n"},
+        {.name = "route cut after an arrow",
+         .route = "Beach -> ",
+         .block = "Bus Route:\nBeach -> \n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RoutePrintLines(c.route), c.lines) << c.name;
+        TripAnswer answer;
+        answer.route = c.route;
+        const std::string text = DirectPrintText(answer);
+        const std::size_t label = text.find("Bus Route:");
+        ASSERT_NE(label, std::string::npos) << c.name;
+        EXPECT_EQ(text.substr(label), c.block) << c.name;
     }
 }
 
@@ -31,8 +40,7 @@ TEST(RoutePrintLines, WholeTexts) {
     direct.busCode1 = "N0.2";
     direct.route = "Stadium -> Hospital";
     EXPECT_EQ(DirectPrintText(direct),
-              "Bus Company: Y7\nBus Code: N0.2\nFree: $ 3\nBus Route:\n    Stadium ->\n"
-              "    Hospital\n");
+              "Bus Company: Y7\nBus Code: N0.2\nFree: $ 3\nBus Route:\nStadium -> Hospital\n");
 
     TripAnswer transfer;
     transfer.company1 = "Y7";
@@ -47,14 +55,12 @@ TEST(RoutePrintLines, WholeTexts) {
     EXPECT_EQ(TransferPrintText(transfer),
               "First Bus\nBus Company: Y7\nBus Code: N0.0\nFree: $ 3\n\n"
               "Second Bus\nBus Company: TOV\nBus Code: N0.3\nFree: $ 4\n\n"
-              "Transfer Station: Hotel_1\nTotal Cost: $ 7\nBus Route:\n    Beach ->\n"
-              "    Hotel_1\n");
+              "Transfer Station: Hotel_1\nTotal Cost: $ 7\nBus Route:\nBeach -> Hotel_1\n");
 
     const RouteSheetAnswer sheet{
         .company = "TOV", .fare = "$ 4", .busCode = "N0.3", .route = "Hotel_2 -> Stadium"};
     EXPECT_EQ(RouteSheetPrintText(sheet),
-              "Bus Company: TOV\nBus Code: N0.3\nFree: $ 4\nBus Route:\n    Hotel_2 ->\n"
-              "    Stadium\n");
+              "Bus Company: TOV\nBus Code: N0.3\nFree: $ 4\nBus Route:\nHotel_2 -> Stadium\n");
 }
 
 }  // namespace

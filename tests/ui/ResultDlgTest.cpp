@@ -192,10 +192,22 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& expe
 TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
     const std::filesystem::path pdf = m_dir / "result.pdf";
     SetPrintToPdfForTesting(pdf.string());
+    // The longest trip there can be: two full routes of thirteen stops, every name as long as
+    // a name may be (19 characters).
+    std::string longestResult = "1 Y7 TOV 4 5 9 0 3 Transfer_Station_19";
+    std::vector<std::string> longestPrinted = {"Result", "Transfer Station: Transfer_Station_19",
+                                               "Bus Route:"};
+    for (int i = 0; i < 26; ++i) {
+        const std::string stop =
+            "Nineteen_Letters_" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        longestResult += " " + stop;
+        longestPrinted.push_back(stop);
+    }
+    longestResult += " ";
     const struct {
         const char* name;
         Kind kind;
-        const char* result;
+        std::string result;
         std::vector<std::string> printed;
     } cases[] = {
         {"one bus",
@@ -233,6 +245,7 @@ TEST_F(ResultDlgTest, PrintPrintsEveryBoxThenThanks) {
           "Police_Station",
           "Police_Station",
           "Casino"}},
+        {"two buses, the longest trip", Kind::Transfer, longestResult, longestPrinted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
