@@ -204,9 +204,25 @@ std::vector<std::string> MissingSides(const QImage& shot, const QRect& rect,
     return missing;
 }
 
-// Every framed box of the shipped templates, and the focus ring around the control that has
-// the keyboard focus, shows all four sides whole at any ratio: between whole ratios a frame
-// drawn at a fraction of a device pixel can fall between pixels, or under the box's content.
+// The missing sides of a frame around rect (in the window's pixels), named for a report.
+std::vector<std::string> MissingSidesOf(const QImage& shot, const QWidget* control, QRect rect,
+                                        const std::function<bool(QRgb)>& lineColour,
+                                        const char* what) {
+    std::vector<std::string> missing;
+    for (const std::string& side : MissingSides(shot, rect, lineColour)) {
+        missing.push_back("control " + std::to_string(PlatformControlId(control).value_or(-1)) +
+                          " " + control->metaObject()->className() + " " + what + " " + side);
+    }
+    return missing;
+}
+
+QRect RectInWindow(const QWidget* control, const QWidget* window) {
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// Every framed box of the shipped templates shows all four sides whole at any ratio: between
+// whole ratios a frame drawn at a fraction of a device pixel can fall between pixels, or under
+// the box's content.
 TEST(DialogUnits, ShippedFramesShowEverySide) {
     InspectEachShippedDialog([](UINT id, QWidget* window) {
         const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -215,29 +231,45 @@ TEST(DialogUnits, ShippedFramesShowEverySide) {
         const auto frameColour = [&](QRgb pixel) {
             return qGray(pixel) < qGray(background.rgb()) - 16;
         };
+        std::vector<std::string> missing;
+        for (const rc::ControlTemplate& c : ShippedTemplate(id).controls) {
+            const QWidget* box = PlatformDialogControl(window, c.id);
+            if (c.kind == rc::ControlKind::Edit && (c.style & rc::WS_BORDER) && box &&
+                box->isVisible()) {
+                const auto sides =
+                    MissingSidesOf(shot, box, RectInWindow(box, window), frameColour, "frame");
+                missing.insert(missing.end(), sides.begin(), sides.end());
+            }
+        }
+        EXPECT_TRUE(missing.empty())
+            << "template " << id << ": " << ::testing::PrintToString(missing);
+    });
+}
+
+// Whichever control of the shipped templates has the keyboard focus, the map's stop buttons
+// too, a ring in the highlight colour surrounds it, whole on every side at any ratio.
+TEST(DialogUnits, FocusRingSurroundsEveryControl) {
+    InspectEachShippedDialog([](UINT id, QWidget* window) {
         const QColor highlight = window->palette().color(QPalette::Active, QPalette::Highlight);
         const auto ringColour = [&](QRgb pixel) { return QColor(pixel) == highlight; };
         std::vector<std::string> missing;
-        const auto check = [&](const QWidget* box, QRect rect, const auto& colour,
-                               const char* what) {
-            for (const std::string& side : MissingSides(shot, rect, colour)) {
-                missing.push_back("control " + std::to_string(PlatformControlId(box).value_or(-1)) +
-                                  " " + box->metaObject()->className() + " " + what + " " + side);
-            }
-        };
+        int focused = 0;
         for (const rc::ControlTemplate& c : ShippedTemplate(id).controls) {
-            QWidget* box = PlatformDialogControl(window, c.id);
-            if (c.kind == rc::ControlKind::Edit && (c.style & rc::WS_BORDER) && box &&
-                box->isVisible()) {
-                check(box, QRect(box->mapTo(window, QPoint(0, 0)), box->size()), frameColour,
-                      "frame");
+            QWidget* control = PlatformDialogControl(window, c.id);
+            if (!control || control->focusPolicy() == Qt::NoFocus || !control->isVisible() ||
+                !control->isEnabled()) {
+                continue;
             }
+            control->setFocus(Qt::TabFocusReason);
+            ++focused;
+            const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The ring is two pixels deep, just outside the control; its outer line is checked.
+            const auto sides =
+                MissingSidesOf(shot, control, RectInWindow(control, window).adjusted(-2, -2, 2, 2),
+                               ringColour, "focus ring");
+            missing.insert(missing.end(), sides.begin(), sides.end());
         }
-        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) {
-            // The ring is two pixels wide, just outside the control; its outer line is checked.
-            const QRect control(focus->mapTo(window, QPoint(0, 0)), focus->size());
-            check(focus, control.adjusted(-2, -2, 2, 2), ringColour, "focus ring");
-        }
+        EXPECT_GT(focused, 0);
         EXPECT_TRUE(missing.empty())
             << "template " << id << ": " << ::testing::PrintToString(missing);
     });
