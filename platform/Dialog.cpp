@@ -171,6 +171,18 @@ QWidget* ExchangeControl(CDataExchange* pDX, int id) {
     return control;
 }
 
+// Takes a control's text into value, or puts value into the control, as the exchange goes.
+void ExchangeWindowText(CDataExchange* pDX, QWidget* widget, int id, CString& value) {
+    CWnd wnd;
+    wnd.Attach(HandleOf(widget), id);
+    if (pDX->m_bSaveAndValidate) {
+        wnd.GetWindowText(value);
+    } else {
+        wnd.SetWindowText(value);
+    }
+    wnd.Detach();
+}
+
 }  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
@@ -186,32 +198,14 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
-    QWidget* widget = ExchangeControl(pDX, id);
-    if (!widget) {
-        return;
+    if (QWidget* widget = ExchangeControl(pDX, id)) {
+        ExchangeWindowText(pDX, widget, id, value);
     }
-    CWnd wnd;
-    wnd.Attach(HandleOf(widget), id);
-    if (pDX->m_bSaveAndValidate) {
-        wnd.GetWindowText(value);
-    } else {
-        wnd.SetWindowText(value);
-    }
-    wnd.Detach();
 }
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
-    QWidget* widget = ExchangeControl(pDX, id);
-    if (!qobject_cast<QComboBox*>(widget)) {
-        return;
+    // The combo box's edit field shows the text; no list item is selected by it.
+    if (QWidget* widget = ExchangeControl(pDX, id); qobject_cast<QComboBox*>(widget)) {
+        ExchangeWindowText(pDX, widget, id, value);
     }
-    CWnd wnd;
-    wnd.Attach(HandleOf(widget), id);
-    if (pDX->m_bSaveAndValidate) {
-        wnd.GetWindowText(value);
-    } else {
-        // The edit field shows the text; no list item is selected by it.
-        wnd.SetWindowText(value);
-    }
-    wnd.Detach();
 }
