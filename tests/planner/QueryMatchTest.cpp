@@ -26,16 +26,27 @@ void PrintTo(const MatchRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class MatchTest : public WorkDirTest, public ::testing::WithParamInterface<MatchRow> {};
+// The test network with a row's changes and query in the working directory, and a planner
+// that has read its routes and stop names, as every request starts.
+class QueryTest : public WorkDirTest {
+protected:
+    static RoutePlanner LoadedPlanner(const FileList& changes,
+                                      const std::optional<std::string>& input) {
+        WriteFiles(kTestNetwork);
+        WriteFiles(changes);
+        WriteFiles({{"INPUT.txt", input}});
+        RoutePlanner planner;
+        planner.LoadRoutes();
+        planner.LoadStopNames();
+        return planner;
+    }
+};
+
+class MatchTest : public QueryTest, public ::testing::WithParamInterface<MatchRow> {};
 
 TEST_P(MatchTest, GivesVerdict) {
     const MatchRow& row = GetParam();
-    WriteFiles(kTestNetwork);
-    WriteFiles(row.changes);
-    WriteFiles({{"INPUT.txt", row.input}});
-    RoutePlanner planner;
-    planner.LoadRoutes();
-    planner.LoadStopNames();
+    RoutePlanner planner = LoadedPlanner(row.changes, row.input);
     planner.companyFilter = 5;
 
     planner.ReadQuery();
@@ -123,16 +134,11 @@ void PrintTo(const TransferRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class TransferTest : public WorkDirTest, public ::testing::WithParamInterface<TransferRow> {};
+class TransferTest : public QueryTest, public ::testing::WithParamInterface<TransferRow> {};
 
 TEST_P(TransferTest, ReadsTransferFile) {
     const TransferRow& row = GetParam();
-    WriteFiles(kTestNetwork);
-    WriteFiles(row.changes);
-    WriteFiles({{"INPUT.txt", row.input}});
-    RoutePlanner planner;
-    planner.LoadRoutes();
-    planner.LoadStopNames();
+    RoutePlanner planner = LoadedPlanner(row.changes, row.input);
     std::strcpy(planner.transferName, "Old");
     planner.ReadQuery();
     planner.FindStartRoute();
