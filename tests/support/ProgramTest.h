@@ -4,13 +4,20 @@
 // globals for the whole process, as in the program; every such test starts from them as at
 // launch, so a run of all tests in one process leaks nothing from one test to the next.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "ConfirmDlg.h"
+#include "DialogDriver.h"
+#include "DialogTexts.h"
 #include "PlatformTesting.h"
 #include "RouteChoiceDlg.h"
 #include "ScreenChain.h"
+#include "Trovik.h"
 #include "WorkDir.h"
+#include "resource.h"
 
 // Puts what the dialogs share back as it is when the program starts.
 inline void ResetDialogGlobals() {
@@ -31,6 +38,24 @@ protected:
     void TearDown() override {
         ResetDialogGlobals();
         WorkDirTest::TearDown();
+    }
+
+    // Runs the program from its start routine while script drives it; expects it to end.
+    static void RunProgram(const std::function<void(DialogDriver&)>& script) {
+        DialogDriver driver;
+        BOOL result = TRUE;
+        driver.Run([&] { result = theApp.InitInstance(); }, script);
+        EXPECT_EQ(result, FALSE);
+    }
+
+    // The same, past the title screen: script starts on the main dialog.
+    static void RunFromMainDialog(const std::function<void(DialogDriver&)>& script) {
+        RunProgram([&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitForDialog(kTitle));
+            d.Click(IDC_ENTER, kTitle);
+            ASSERT_TRUE(d.WaitForDialog(kMain));
+            script(d);
+        });
     }
 };
 

@@ -69,46 +69,39 @@ protected:
         const std::string expected = std::string("Trovik cannot write ") + row.file +
                                      " in the folder " + m_dir.string() + ": " +
                                      std::strerror(RefusalError(row.refusal)) + ".";
-        DialogDriver driver;
-        BOOL result = TRUE;
-        driver.Run([&] { result = theApp.InitInstance(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog(kTitle));
-                       d.Click(IDC_ENTER, kTitle);
-                       ASSERT_TRUE(d.WaitForDialog(kMain));
-                       if (row.flow == Flow::Search) {
-                           d.Type(IDC_COMBO_START, "Playground", kMain);
-                           d.Type(IDC_COMBO_DEST, "Casino", kMain);
-                           d.Click(IDC_SEARCH, kMain);
-                       } else {
-                           d.Click(IDC_PARTICULAR, kMain);
-                           ASSERT_TRUE(d.WaitForDialog(kChooser));
-                           d.Click(IDC_ROUTE1, kChooser);
-                           d.Click(IDC_ROUTE_SEARCH, kChooser);
-                       }
-                       ASSERT_TRUE(d.WaitForMessageBox());
-                       EXPECT_EQ(d.MessageBoxText(), expected);
-                       // No answer and no route sheet under the box, and no trip on the map.
-                       EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{kMain, kMain}));
-                       d.OnGui([] {
-                           const auto open = PlatformOpenModalWindows();
-                           ASSERT_FALSE(open.empty());
-                           EXPECT_TRUE(open[0].dialog);
-                           EXPECT_EQ(PlatformOverlayLineCount(open[0].widget), 0);
-                       });
-                       d.CloseMessageBox();
-                       // One box only: what follows is the fresh main dialog.
-                       ASSERT_TRUE(d.WaitUntil(OnlyMainWithNothingDrawn, "the main dialog"));
-                       EXPECT_EQ(d.MessageBoxText(), "");
-                       d.OnGui([&] {
-                           // The chosen route is kept for the chooser's next opening.
-                           if (row.flow == Flow::ParticularRoute) {
-                               EXPECT_EQ(g_nChosenRoute, 1);
-                           }
-                       });
-                       d.PressEscape(kMain);
-                   });
-        EXPECT_EQ(result, FALSE);
+        RunFromMainDialog([&](DialogDriver& d) {
+            if (row.flow == Flow::Search) {
+                d.Type(IDC_COMBO_START, "Playground", kMain);
+                d.Type(IDC_COMBO_DEST, "Casino", kMain);
+                d.Click(IDC_SEARCH, kMain);
+            } else {
+                d.Click(IDC_PARTICULAR, kMain);
+                ASSERT_TRUE(d.WaitForDialog(kChooser));
+                d.Click(IDC_ROUTE1, kChooser);
+                d.Click(IDC_ROUTE_SEARCH, kChooser);
+            }
+            ASSERT_TRUE(d.WaitForMessageBox());
+            EXPECT_EQ(d.MessageBoxText(), expected);
+            // No answer and no route sheet under the box, and no trip on the map.
+            EXPECT_EQ(d.OpenCaptions(), (std::vector<std::string>{kMain, kMain}));
+            d.OnGui([] {
+                const auto open = PlatformOpenModalWindows();
+                ASSERT_FALSE(open.empty());
+                EXPECT_TRUE(open[0].dialog);
+                EXPECT_EQ(PlatformOverlayLineCount(open[0].widget), 0);
+            });
+            d.CloseMessageBox();
+            // One box only: what follows is the fresh main dialog.
+            ASSERT_TRUE(d.WaitUntil(OnlyMainWithNothingDrawn, "the main dialog"));
+            EXPECT_EQ(d.MessageBoxText(), "");
+            d.OnGui([&] {
+                // The chosen route is kept for the chooser's next opening.
+                if (row.flow == Flow::ParticularRoute) {
+                    EXPECT_EQ(g_nChosenRoute, 1);
+                }
+            });
+            d.PressEscape(kMain);
+        });
     }
 };
 

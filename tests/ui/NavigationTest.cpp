@@ -116,14 +116,6 @@ protected:
     }
 
     std::vector<std::string> m_network;
-
-    // Runs the program from its start routine while script drives it; expects it to end.
-    void RunProgram(const std::function<void(DialogDriver&)>& script) {
-        DialogDriver driver;
-        BOOL result = TRUE;
-        driver.Run([&]() { result = theApp.InitInstance(); }, script);
-        EXPECT_EQ(result, FALSE);
-    }
 };
 
 TEST_F(Navigation, ScreensMovesAndEndings) {

@@ -26,14 +26,6 @@ protected:
         }
         WriteFile(name, text);
     }
-
-    // Runs the program from its start routine while script drives it; expects it to end.
-    static void RunProgram(const std::function<void(DialogDriver&)>& script) {
-        DialogDriver driver;
-        BOOL result = TRUE;
-        driver.Run([&] { result = theApp.InitInstance(); }, script);
-        EXPECT_EQ(result, FALSE);
-    }
 };
 
 // What the report says of a working directory: errors in plain words with file and line, how

@@ -101,31 +101,24 @@ protected:
     // Runs the program from its start routine: Enter, the choices, Search; then hands over to
     // script, which must leave a fresh main dialog behind. Esc on that ends the program.
     static void Search(const Choice& choice, const std::function<void(DialogDriver&)>& script) {
-        DialogDriver driver;
-        BOOL result = TRUE;
-        driver.Run([&] { result = theApp.InitInstance(); },
-                   [&](DialogDriver& d) {
-                       ASSERT_TRUE(d.WaitForDialog(kTitle));
-                       d.Click(IDC_ENTER, kTitle);
-                       ASSERT_TRUE(d.WaitForDialog(kMain));
-                       if (choice.start) {
-                           d.Type(IDC_COMBO_START, *choice.start, kMain);
-                       }
-                       if (choice.destination) {
-                           SelectItem(d, IDC_COMBO_DEST, *choice.destination);
-                       }
-                       if (choice.company) {
-                           d.Type(IDC_COMBO_COMPANY, *choice.company, kMain);
-                       }
-                       d.Type(IDC_INDEX, kMarker, kMain);
-                       d.Sync();
-                       s_before = GrabMain(d);
-                       d.Click(IDC_SEARCH, kMain);
-                       script(d);
-                       ASSERT_TRUE(WaitForFreshMain(d));
-                       d.PressEscape(kMain);
-                   });
-        EXPECT_EQ(result, FALSE);
+        RunFromMainDialog([&](DialogDriver& d) {
+            if (choice.start) {
+                d.Type(IDC_COMBO_START, *choice.start, kMain);
+            }
+            if (choice.destination) {
+                SelectItem(d, IDC_COMBO_DEST, *choice.destination);
+            }
+            if (choice.company) {
+                d.Type(IDC_COMBO_COMPANY, *choice.company, kMain);
+            }
+            d.Type(IDC_INDEX, kMarker, kMain);
+            d.Sync();
+            s_before = GrabMain(d);
+            d.Click(IDC_SEARCH, kMain);
+            script(d);
+            ASSERT_TRUE(WaitForFreshMain(d));
+            d.PressEscape(kMain);
+        });
     }
 
     // The main dialog's picture; message boxes carry the same caption.
@@ -245,22 +238,17 @@ TEST_F(SearchFlowTest, SelectionsThatCannotBeSearchedAreRefused) {
 
 TEST_F(SearchFlowTest, DestinationOfTwoWordsIsRefused) {
     // Typed rather than picked, so the field can hold a blank.
-    DialogDriver driver;
-    driver.Run([] { theApp.InitInstance(); },
-               [](DialogDriver& d) {
-                   ASSERT_TRUE(d.WaitForDialog(kTitle));
-                   d.Click(IDC_ENTER, kTitle);
-                   ASSERT_TRUE(d.WaitForDialog(kMain));
-                   d.Type(IDC_COMBO_START, "Beach", kMain);
-                   d.Type(IDC_COMBO_DEST, "Police Station", kMain);
-                   d.Click(IDC_SEARCH, kMain);
-                   // The program's message boxes carry its name, which the application gives.
-                   ASSERT_TRUE(d.WaitForMessageBox());
-                   EXPECT_EQ(d.ActiveCaption(), "Trovik");
-                   EXPECT_EQ(d.AnswerMessageBox(), kRefusedMessage);
-                   ASSERT_TRUE(WaitForFreshMain(d));
-                   d.PressEscape(kMain);
-               });
+    RunFromMainDialog([](DialogDriver& d) {
+        d.Type(IDC_COMBO_START, "Beach", kMain);
+        d.Type(IDC_COMBO_DEST, "Police Station", kMain);
+        d.Click(IDC_SEARCH, kMain);
+        // The program's message boxes carry its name, which the application gives.
+        ASSERT_TRUE(d.WaitForMessageBox());
+        EXPECT_EQ(d.ActiveCaption(), "Trovik");
+        EXPECT_EQ(d.AnswerMessageBox(), kRefusedMessage);
+        ASSERT_TRUE(WaitForFreshMain(d));
+        d.PressEscape(kMain);
+    });
     EXPECT_FALSE(std::filesystem::exists("INPUT.txt"));
 }
 
