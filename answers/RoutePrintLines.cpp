@@ -1,5 +1,7 @@
 #include "RoutePrintLines.h"
 
+#include <string_view>
+
 namespace {
 
 std::string BusPrintLines(std::string_view company, std::string_view busCode,

@@ -32,6 +32,10 @@ void DrawTripPath(CDC& dc, int left, int top, std::string_view xy) {
     }
 }
 
+namespace {
+
+// The map picture with the trip of XY.txt drawn on it (no trip when the file cannot be read).
+// FALSE when the program has no map picture.
 BOOL LoadTripMap(CBitmap& map) {
     if (!map.LoadBitmap(IDB_MAP)) {
         return FALSE;
@@ -40,6 +44,8 @@ BOOL LoadTripMap(CBitmap& map) {
     DrawTripPath(dc, 0, 0, ReadTextFile(kXyFile).value_or(""));
     return TRUE;
 }
+
+}  // namespace
 
 BOOL PrintWithTripMap(CWnd* owner, const CString& title, const CString& text) {
     CBitmap map;

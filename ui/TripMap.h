@@ -9,10 +9,6 @@
 // the printed map both draw through here, so the two always show the same way.
 void DrawTripPath(CDC& dc, int left, int top, std::string_view xy);
 
-// The map picture with the trip of XY.txt drawn on it (no trip when the file cannot be read).
-// FALSE when the program has no map picture.
-BOOL LoadTripMap(CBitmap& map);
-
 // Prints text with the map and its trip below, so the printout alone shows the way. FALSE when
 // the job was cancelled or failed: nothing was printed.
 BOOL PrintWithTripMap(CWnd* owner, const CString& title, const CString& text);
